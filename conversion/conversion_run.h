@@ -1,0 +1,84 @@
+// One conversion run: the unaccented copy of a file written beside it, with the progress in
+// the window's caption and a completion message at the end.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "conversion/output_path.h"
+#include "conversion/unaccent.h"
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
+
+namespace holovar {
+
+inline constexpr std::string_view kProductName = "Holovar";
+inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
+
+// What a run needs of its window. ProcessPendingEvents is called before every byte, so the
+// window is a template parameter rather than an interface: the compiler sees through the call,
+// and a window with nothing to do costs nothing per byte.
+template <class Window>
+concept RunWindow = requires(Window& window, std::string_view text) {
+    window.ProcessPendingEvents();
+    window.SetCaption(text);
+    window.ShowMessage(text, text);  // text, title
+};
+
+// The completion message's texts, which the window read from the language file.
+struct CompletionTexts {
+    std::string_view message_title;
+    std::string_view message_prefix;
+};
+
+// The size of a file in bytes; opens the file, measures it and closes it again.
+std::uint64_t InputByteCount(std::string_view path);
+
+// Bytes between two progress updates: a twentieth of the size, 0 for inputs under 20 bytes.
+std::uint64_t ProgressStepFor(std::uint64_t size);
+
+// "Holovar (45%)": `counter` of `size` bytes in per cent, halves rounded to the even neighbour.
+std::string ProgressCaption(std::uint64_t counter, std::uint64_t size);
+
+// Writes the unaccented copy of `input_path` beside it. Any failing file operation throws
+// platform::IoError; the files are closed and the bytes written so far stay in the copy.
+template <RunWindow Window>
+void ConversionRun(std::string_view input_path, const CompletionTexts& texts, Window& window) {
+    const std::string output_path = OutputPathFor(input_path);
+    const std::uint64_t size = InputByteCount(input_path);
+    const std::uint64_t step = ProgressStepFor(size);
+
+    platform::ByteReader input(input_path);
+    // Creating the output would empty the input before it is read.
+    if (input.IsSameFileAs(output_path)) {
+        throw platform::IoError(std::string(kOutputIsInputText), 0);
+    }
+    platform::ByteWriter output(output_path);
+
+    std::uint64_t counter = 0;
+    // Counts down to the next progress update instead of dividing every byte. With a step
+    // of 0 it wraps to 2^64 - 1 at the first byte, so small inputs show no progress.
+    std::uint64_t until_progress = step;
+    while (!input.AtEnd()) {
+        window.ProcessPendingEvents();
+        const std::uint8_t byte = input.Read();
+        ++counter;
+        output.Write(UnaccentByte(byte));
+        if (--until_progress == 0) {
+            until_progress = step;
+            window.SetCaption(ProgressCaption(counter, size));
+        }
+    }
+    input.Close();
+    output.Close();
+
+    std::string message(texts.message_prefix);
+    message += output_path;
+    message += '.';
+    window.ShowMessage(message, texts.message_title);
+    window.SetCaption(kProductName);
+}
+
+}  // namespace holovar

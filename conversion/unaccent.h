@@ -1,0 +1,38 @@
+// Which bytes of Windows-1250 are accented Czech letters, and the plain letter of each.
+#pragma once
+
+#include <array>
+#include <utility>
+#include <cstdint>
+
+namespace holovar {
+
+namespace detail {
+
+constexpr std::array<std::uint8_t, 256> MakeUnaccentTable() {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned value = 0; value < table.size(); ++value) {
+        table[value] = static_cast<std::uint8_t>(value);
+    }
+    // The 30 accented Czech letters; capitals stay capitals, small letters stay small.
+    constexpr std::pair<std::uint8_t, char> kLetters[] = {
+        {0x8A, 'S'}, {0x8D, 'T'}, {0x8E, 'Z'}, {0x9A, 's'}, {0x9D, 't'}, {0x9E, 'z'},
+        {0xC1, 'A'}, {0xC8, 'C'}, {0xC9, 'E'}, {0xCC, 'E'}, {0xCD, 'I'}, {0xCF, 'D'},
+        {0xD2, 'N'}, {0xD3, 'O'}, {0xD8, 'R'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDD, 'Y'},
+        {0xE1, 'a'}, {0xE8, 'c'}, {0xE9, 'e'}, {0xEC, 'e'}, {0xED, 'i'}, {0xEF, 'd'},
+        {0xF2, 'n'}, {0xF3, 'o'}, {0xF8, 'r'}, {0xF9, 'u'}, {0xFA, 'u'}, {0xFD, 'y'},
+    };
+    for (const auto& [accented, plain] : kLetters) {
+        table[accented] = static_cast<std::uint8_t>(plain);
+    }
+    return table;
+}
+
+inline constexpr std::array<std::uint8_t, 256> kUnaccentTable = MakeUnaccentTable();
+
+}  // namespace detail
+
+// The plain letter for an accented Czech letter of Windows-1250; every other byte itself.
+constexpr std::uint8_t UnaccentByte(std::uint8_t byte) { return detail::kUnaccentTable[byte]; }
+
+}  // namespace holovar

@@ -1,0 +1,29 @@
+// The I/O error that ends a file operation: the text a user reads and the system's own code.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace holovar::platform {
+
+class IoError : public std::runtime_error {
+public:
+    IoError(const std::string& text, std::uint32_t system_code)
+        : std::runtime_error(text), system_code_(system_code) {}
+
+    // errno on POSIX, GetLastError() on Windows; 0 for errors of our own.
+    std::uint32_t SystemCode() const noexcept { return system_code_; }
+
+private:
+    std::uint32_t system_code_;
+};
+
+// The text users read for a system error code: "File not found", "File access denied",
+// "Disk full", "File is in use by another program", or "I/O error N" for the rest.
+std::string IoErrorText(std::uint32_t system_code);
+
+// Throws the IoError for the calling thread's last system error.
+[[noreturn]] void ThrowLastIoError();
+
+}  // namespace holovar::platform

@@ -1,0 +1,15 @@
+// The one way into <windows.h> for the Win32 halves of platform/: lean, without the min and
+// max macros, for Windows 7 and later.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601
+#endif
+
+#include <windows.h>
