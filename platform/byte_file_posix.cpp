@@ -100,7 +100,8 @@ ByteWriter::~ByteWriter() {
 
 void ByteWriter::Flush() {
     while (flushed_ < next_) {
-        const ssize_t count = ::write(Descriptor(file_), flushed_, static_cast<std::size_t>(next_ - flushed_));
+        const ssize_t count =
+            ::write(Descriptor(file_), flushed_, static_cast<std::size_t>(next_ - flushed_));
         if (count < 0) {
             if (errno == EINTR) continue;
             ThrowLastIoError();

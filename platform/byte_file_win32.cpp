@@ -13,9 +13,8 @@ namespace {
 HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
-    const HANDLE handle =
-        ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(handle);
 }
@@ -58,9 +57,9 @@ bool ByteReader::IsSameFileAs(std::string_view path) const {
     BY_HANDLE_FILE_INFORMATION mine{};
     if (!::GetFileInformationByHandle(Handle(file_), &mine)) ThrowLastIoError();
     // No access is asked for, so the file's sharing rules do not keep us from looking.
-    const HANDLE other = ::CreateFileW(Wide(path).c_str(), 0,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE other =
+        ::CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     // Nothing there, or nothing we may look at, cannot be this open file.
     if (other == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION theirs{};
