@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "language/language_keys.h"
-#include "tests/language/cp1250.h"
-#include "tests/language/temporary_folder.h"
+#include "tests/support/cp1250.h"
+#include "tests/support/temp_folder.h"
 
 namespace holovar {
 namespace {
@@ -18,51 +18,50 @@ const std::string kCzechFile = Cp1250(
     u"[ČESKY]\r\nLabel1=Vyberte soubor s českými znaky\r\nMessTit1=\r\n");
 
 TEST(ReadLanguageText, GivesTheBuiltInTextWithoutAFile) {
-    const TemporaryFolder folder;
-    EXPECT_EQ(ReadCurrentLanguage(folder.Directory()), "English");
-    EXPECT_EQ(ReadLanguageText(folder.Directory(), "English", kLabel1Key.name, kLabel1Key.built_in),
+    const test_support::TempFolder folder;
+    EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "English");
+    EXPECT_EQ(ReadLanguageText(folder.Path(), "English", kLabel1Key.name, kLabel1Key.built_in),
               "Choose file with Czech characters");
 }
 
 TEST(ReadLanguageText, ReadsTheSectionThatCurrentNames) {
-    const TemporaryFolder folder;
-    folder.Write("language.ini", kCzechFile);
-    const std::string language = ReadCurrentLanguage(folder.Directory());
+    const test_support::TempFolder folder;
+    test_support::WriteBytes(folder.PathOf("language.ini"), kCzechFile);
+    const std::string language = ReadCurrentLanguage(folder.Path());
     EXPECT_EQ(language, Cp1250(u"Česky"));
-    EXPECT_EQ(ReadLanguageText(folder.Directory(), language, kLabel1Key.name, kLabel1Key.built_in),
+    EXPECT_EQ(ReadLanguageText(folder.Path(), language, kLabel1Key.name, kLabel1Key.built_in),
               Cp1250(u"Vyberte soubor s českými znaky"));
     // Present but empty: an empty text, not the built-in one.
-    EXPECT_EQ(
-        ReadLanguageText(folder.Directory(), language, kMessTit1Key.name, kMessTit1Key.built_in),
-        "");
-    EXPECT_EQ(
-        ReadLanguageText(folder.Directory(), language, kAboutOKKey.name, kAboutOKKey.built_in),
-        "&OK");
+    EXPECT_EQ(ReadLanguageText(folder.Path(), language, kMessTit1Key.name, kMessTit1Key.built_in),
+              "");
+    EXPECT_EQ(ReadLanguageText(folder.Path(), language, kAboutOKKey.name, kAboutOKKey.built_in),
+              "&OK");
 }
 
 TEST(ReadLanguageText, GivesTheBuiltInTextsWhenCurrentNamesNoSection) {
-    const TemporaryFolder folder;
-    folder.Write("language.ini", "[Language]\nCurrent=Klingon\n[English]\nLabel1=Pick a file\n");
-    const std::string language = ReadCurrentLanguage(folder.Directory());
+    const test_support::TempFolder folder;
+    test_support::WriteBytes(folder.PathOf("language.ini"),
+                             "[Language]\nCurrent=Klingon\n[English]\nLabel1=Pick a file\n");
+    const std::string language = ReadCurrentLanguage(folder.Path());
     EXPECT_EQ(language, "Klingon");
-    EXPECT_EQ(ReadLanguageText(folder.Directory(), language, kLabel1Key.name, kLabel1Key.built_in),
+    EXPECT_EQ(ReadLanguageText(folder.Path(), language, kLabel1Key.name, kLabel1Key.built_in),
               kLabel1Key.built_in);
 }
 
 TEST(ReadLanguageText, ReadsTheFileAfreshEachTime) {
-    const TemporaryFolder folder;
-    folder.Write("language.ini", "[Language]\nCurrent=One\n");
-    EXPECT_EQ(ReadCurrentLanguage(folder.Directory()), "One");
-    folder.Write("language.ini", "[Language]\nCurrent=Two\n");
-    EXPECT_EQ(ReadCurrentLanguage(folder.Directory()), "Two");
-    std::filesystem::remove(folder.Path() / "language.ini");
-    EXPECT_EQ(ReadCurrentLanguage(folder.Directory()), "English");
+    const test_support::TempFolder folder;
+    test_support::WriteBytes(folder.PathOf("language.ini"), "[Language]\nCurrent=One\n");
+    EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "One");
+    test_support::WriteBytes(folder.PathOf("language.ini"), "[Language]\nCurrent=Two\n");
+    EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "Two");
+    std::filesystem::remove(test_support::FileSystemPath(folder.PathOf("language.ini")));
+    EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "English");
 }
 
 TEST(ReadLanguageText, GivesTheBuiltInTextWhenTheFileCannotBeRead) {
-    const TemporaryFolder folder;
-    std::filesystem::create_directory(folder.Path() / "language.ini");
-    EXPECT_EQ(ReadCurrentLanguage(folder.Directory()), "English");
+    const test_support::TempFolder folder;
+    std::filesystem::create_directory(test_support::FileSystemPath(folder.PathOf("language.ini")));
+    EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "English");
 }
 
 TEST(IsCzech, LowersOnlyAToZ) {

@@ -2,7 +2,7 @@
 // bytes that matter as bytes are written in hexadecimal.
 #include "tests/language/profile_fixtures.h"
 
-#include "tests/language/cp1250.h"
+#include "tests/support/cp1250.h"
 
 namespace holovar {
 

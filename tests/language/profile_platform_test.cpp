@@ -13,7 +13,7 @@
 #include "platform/win32.h"
 #include "tests/language/profile_fixtures.h"
 #include "tests/language/profile_generator.h"
-#include "tests/language/temporary_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace holovar {
 namespace {
@@ -47,11 +47,13 @@ const KnownDifference kKnownDifferences[] = {
 class PlatformFiles {
   public:
     std::string Add(std::string_view bytes) {
-        return folder_.Write("profile" + std::to_string(count_++) + ".ini", bytes);
+        const std::string path = folder_.PathOf("profile" + std::to_string(count_++) + ".ini");
+        test_support::WriteBytes(path, bytes);
+        return path;
     }
 
   private:
-    TemporaryFolder folder_;
+    test_support::TempFolder folder_;
     int count_ = 0;
 };
 

@@ -11,7 +11,7 @@
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
 #include "platform/byte_file.h"
-#include "tests/language/cp1250.h"
+#include "tests/support/cp1250.h"
 
 namespace holovar {
 namespace {
