@@ -4,35 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "conversion/unaccent.h"
-#include "platform/byte_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace holovar::bench {
 namespace {
 
 class CzechTextTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("holovar-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     // The text of `size` bytes, written to a file and read back.
-    std::string Text(std::uint64_t size, const std::string& name) {
-        const std::string path = (folder_ / name).string();
+    std::string Text(std::uint64_t size, std::string_view name) {
+        const std::string path = folder_.PathOf(name);
         WriteCzechText(path, size);
-        return platform::TryReadWholeFile(path).value_or("(unreadable)");
+        return test_support::ReadBytes(path).value_or("(unreadable)");
     }
 
   private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST(TrSets, AreTheLetterTable) {
