@@ -15,7 +15,7 @@ namespace holovar::platform {
 using NativeFile = std::intptr_t;
 
 // Bytes asked of or handed to the system at once: with 256 KiB a run spends about 7% less
-// time than with 64 KiB, and the two buffers of a run still fit a core's second-level cache.
+// time than with 64 KiB, and the two buffers of a run still fit a 512 KiB second-level cache.
 inline constexpr std::size_t kByteFileBufferSize = 256 * 1024;
 
 namespace detail {
