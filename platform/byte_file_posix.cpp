@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/byte_file.h"
+#include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
 
 namespace holovar::platform {
@@ -23,7 +24,7 @@ int OpenChecked(std::string_view path, int flags) {
     const std::string name(path);
     int fd;
     do {
-        fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+        fd = file_calls::Open(name.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) ThrowLastIoError();
     return fd;
@@ -32,7 +33,7 @@ int OpenChecked(std::string_view path, int flags) {
 void CloseChecked(NativeFile& file) {
     const int fd = Descriptor(file);
     file = -1;  // a failed close still releases the descriptor
-    if (::close(fd) != 0) ThrowLastIoError();
+    if (file_calls::Close(fd) != 0) ThrowLastIoError();
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ void CloseChecked(NativeFile& file) {
 ByteReader::ByteReader(std::string_view path)
     : file_(OpenChecked(path, O_RDONLY)), buffer_(new std::uint8_t[kByteFileBufferSize]) {
     struct stat status {};
-    if (::fstat(Descriptor(file_), &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (file_calls::Fstat(Descriptor(file_), &status) != 0 || S_ISDIR(status.st_mode)) {
         const int code = S_ISDIR(status.st_mode) ? EISDIR : errno;
-        ::close(Descriptor(file_));
+        file_calls::Close(Descriptor(file_));
         ThrowIoError(code);
     }
     // Only a hint for the read-ahead; the reading works the same without it.
@@ -50,13 +51,13 @@ ByteReader::ByteReader(std::string_view path)
 }
 
 ByteReader::~ByteReader() {
-    if (file_ >= 0) ::close(Descriptor(file_));
+    if (file_ >= 0) file_calls::Close(Descriptor(file_));
 }
 
 bool ByteReader::Refill() {
     ssize_t count;
     do {
-        count = ::read(Descriptor(file_), buffer_.get(), kByteFileBufferSize);
+        count = file_calls::Read(Descriptor(file_), buffer_.get(), kByteFileBufferSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0) ThrowLastIoError();
     next_ = buffer_.get();
@@ -66,16 +67,16 @@ bool ByteReader::Refill() {
 
 std::uint64_t ByteReader::Size() const {
     struct stat status {};
-    if (::fstat(Descriptor(file_), &status) != 0) ThrowLastIoError();
+    if (file_calls::Fstat(Descriptor(file_), &status) != 0) ThrowLastIoError();
     return static_cast<std::uint64_t>(status.st_size);
 }
 
 bool ByteReader::IsSameFileAs(std::string_view path) const {
     struct stat mine {};
-    if (::fstat(Descriptor(file_), &mine) != 0) ThrowLastIoError();
+    if (file_calls::Fstat(Descriptor(file_), &mine) != 0) ThrowLastIoError();
     struct stat other {};
     // Nothing there, or nothing we may look at, cannot be this open file.
-    if (::stat(std::string(path).c_str(), &other) != 0) return false;
+    if (file_calls::Stat(std::string(path).c_str(), &other) != 0) return false;
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
@@ -95,12 +96,13 @@ ByteWriter::~ByteWriter() {
     } catch (const IoError&) {
         // The run is already ending with an earlier failure, which is the one to report.
     }
-    ::close(Descriptor(file_));
+    file_calls::Close(Descriptor(file_));
 }
 
 void ByteWriter::Flush() {
     while (flushed_ < next_) {
-        const ssize_t count = ::write(Descriptor(file_), flushed_, static_cast<std::size_t>(next_ - flushed_));
+        const ssize_t count = file_calls::Write(Descriptor(file_), flushed_,
+                                                static_cast<std::size_t>(next_ - flushed_));
         if (count < 0) {
             if (errno == EINTR) continue;
             ThrowLastIoError();
@@ -117,7 +119,7 @@ void ByteWriter::Close() {
 
 bool IsExistingFile(std::string_view path) {
     struct stat status {};
-    return ::stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 }  // namespace holovar::platform

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/byte_file.h"
+#include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
@@ -14,8 +15,8 @@ HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
     const HANDLE handle =
-        ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        file_calls::CreateFileW(Wide(path).c_str(), access, share, disposition,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(handle);
 }
@@ -23,7 +24,7 @@ NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD d
 void CloseChecked(NativeFile& file) {
     const HANDLE handle = Handle(file);
     file = reinterpret_cast<NativeFile>(INVALID_HANDLE_VALUE);
-    if (!::CloseHandle(handle)) ThrowLastIoError();
+    if (!file_calls::CloseHandle(handle)) ThrowLastIoError();
 }
 
 bool IsOpen(NativeFile file) { return Handle(file) != INVALID_HANDLE_VALUE; }
@@ -35,12 +36,12 @@ ByteReader::ByteReader(std::string_view path)
       buffer_(new std::uint8_t[kByteFileBufferSize]) {}
 
 ByteReader::~ByteReader() {
-    if (IsOpen(file_)) ::CloseHandle(Handle(file_));
+    if (IsOpen(file_)) file_calls::CloseHandle(Handle(file_));
 }
 
 bool ByteReader::Refill() {
     DWORD count = 0;
-    if (!::ReadFile(Handle(file_), buffer_.get(), kByteFileBufferSize, &count, nullptr)) {
+    if (!file_calls::ReadFile(Handle(file_), buffer_.get(), kByteFileBufferSize, &count)) {
         ThrowLastIoError();
     }
     next_ = buffer_.get();
@@ -50,22 +51,22 @@ bool ByteReader::Refill() {
 
 std::uint64_t ByteReader::Size() const {
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(Handle(file_), &size)) ThrowLastIoError();
+    if (!file_calls::GetFileSizeEx(Handle(file_), &size)) ThrowLastIoError();
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 bool ByteReader::IsSameFileAs(std::string_view path) const {
     BY_HANDLE_FILE_INFORMATION mine{};
-    if (!::GetFileInformationByHandle(Handle(file_), &mine)) ThrowLastIoError();
+    if (!file_calls::GetFileInformationByHandle(Handle(file_), &mine)) ThrowLastIoError();
     // No access is asked for, so the file's sharing rules do not keep us from looking.
-    const HANDLE other = ::CreateFileW(Wide(path).c_str(), 0,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = file_calls::CreateFileW(
+        Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
     // Nothing there, or nothing we may look at, cannot be this open file.
-    if (other == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION theirs{};
-    const bool known = ::GetFileInformationByHandle(other, &theirs);
-    ::CloseHandle(other);
+    const bool known = file_calls::GetFileInformationByHandle(handle, &theirs);
+    file_calls::CloseHandle(handle);
     if (!known) return false;
     return mine.dwVolumeSerialNumber == theirs.dwVolumeSerialNumber &&
            mine.nFileIndexHigh == theirs.nFileIndexHigh &&
@@ -88,14 +89,14 @@ ByteWriter::~ByteWriter() {
     } catch (const IoError&) {
         // The run is already ending with an earlier failure, which is the one to report.
     }
-    ::CloseHandle(Handle(file_));
+    file_calls::CloseHandle(Handle(file_));
 }
 
 void ByteWriter::Flush() {
     while (flushed_ < next_) {
         DWORD count = 0;
-        if (!::WriteFile(Handle(file_), flushed_, static_cast<DWORD>(next_ - flushed_), &count,
-                         nullptr)) {
+        if (!file_calls::WriteFile(Handle(file_), flushed_, static_cast<DWORD>(next_ - flushed_),
+                                   &count)) {
             ThrowLastIoError();
         }
         flushed_ += count;
@@ -109,7 +110,7 @@ void ByteWriter::Close() {
 }
 
 bool IsExistingFile(std::string_view path) {
-    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
