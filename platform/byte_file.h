@@ -33,7 +33,8 @@ public:
 
     std::uint64_t Size() const;
 
-    // True when `path` names this very file (through another name or a link, too).
+    // True when `path` names this very file (through another name or a link, too); false
+    // when nothing is there. Throws IoError when the system cannot say.
     bool IsSameFileAs(std::string_view path) const;
 
     void Close();

@@ -75,8 +75,12 @@ bool ByteReader::IsSameFileAs(std::string_view path) const {
     struct stat mine {};
     if (file_calls::Fstat(Descriptor(file_), &mine) != 0) ThrowLastIoError();
     struct stat other {};
-    // Nothing there, or nothing we may look at, cannot be this open file.
-    if (file_calls::Stat(std::string(path).c_str(), &other) != 0) return false;
+    if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
+        // Nothing there cannot be this open file. Any other failure leaves the question open,
+        // and going on could empty the input.
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        ThrowLastIoError();
+    }
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
+[[noreturn]] void ThrowIoError(DWORD code) { throw IoError(IoErrorText(code), code); }
+
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
     const HANDLE handle =
         file_calls::CreateFileW(Wide(path).c_str(), access, share, disposition,
@@ -62,12 +64,21 @@ bool ByteReader::IsSameFileAs(std::string_view path) const {
     const HANDLE handle = file_calls::CreateFileW(
         Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
-    // Nothing there, or nothing we may look at, cannot be this open file.
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) {
+        // Nothing there cannot be this open file. Any other failure leaves the question open,
+        // and going on could empty the input.
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return false;
+        ThrowIoError(code);
+    }
+    NativeFile other = reinterpret_cast<NativeFile>(handle);
     BY_HANDLE_FILE_INFORMATION theirs{};
-    const bool known = file_calls::GetFileInformationByHandle(handle, &theirs);
-    file_calls::CloseHandle(handle);
-    if (!known) return false;
+    if (!file_calls::GetFileInformationByHandle(handle, &theirs)) {
+        const DWORD code = ::GetLastError();
+        CloseChecked(other);
+        ThrowIoError(code);
+    }
+    CloseChecked(other);
     return mine.dwVolumeSerialNumber == theirs.dwVolumeSerialNumber &&
            mine.nFileIndexHigh == theirs.nFileIndexHigh &&
            mine.nFileIndexLow == theirs.nFileIndexLow;

@@ -39,9 +39,9 @@ std::optional<std::uint32_t> CountCall(FileCall call) {
     return counting.code;
 }
 
-void RecordBytesTaken(std::size_t bytes) {
+void RecordBytes(std::size_t bytes) {
     Counting& counting = TheCounting();
-    if (counting.on) counting.calls.back().bytes_taken = bytes;
+    if (counting.on) counting.calls.back().bytes = bytes;
 }
 
 }  // namespace holovar::platform::file_faults

@@ -21,7 +21,7 @@ enum class FileCall {
 
 struct FileCallRecord {
     FileCall call;
-    std::size_t bytes_taken;  // for a write: how many bytes the system took
+    std::size_t bytes;  // for a read, what the system gave; for a write, what it took
 };
 
 // Starts counting the calls from 1 afresh: call number `failing_call` fails with the system
@@ -47,7 +47,7 @@ std::size_t OpenFileCount();
 // For the system halves of the seam: records `call` and gives the code it is to fail with.
 std::optional<std::uint32_t> CountCall(FileCall call);
 
-// For the system halves of the seam: how many bytes the system took at the write just counted.
-void RecordBytesTaken(std::size_t bytes);
+// For the system halves of the seam: how many bytes the read or write just counted moved.
+void RecordBytes(std::size_t bytes);
 
 }  // namespace holovar::platform::file_faults

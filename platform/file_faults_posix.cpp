@@ -22,6 +22,12 @@ bool Fails(FileCall call) {
     return code.has_value();
 }
 
+// The bytes a read or write moved, recorded.
+ssize_t Moved(ssize_t bytes) {
+    if (bytes > 0) file_faults::RecordBytes(static_cast<std::size_t>(bytes));
+    return bytes;
+}
+
 }  // namespace
 
 namespace file_calls {
@@ -39,14 +45,11 @@ int Stat(const char* path, struct stat* status) {
 }
 
 ssize_t Read(int fd, void* buffer, std::size_t count) {
-    return Fails(FileCall::kRead) ? -1 : ::read(fd, buffer, count);
+    return Fails(FileCall::kRead) ? -1 : Moved(::read(fd, buffer, count));
 }
 
 ssize_t Write(int fd, const void* buffer, std::size_t count) {
-    if (Fails(FileCall::kWrite)) return -1;
-    const ssize_t taken = ::write(fd, buffer, count);
-    if (taken > 0) file_faults::RecordBytesTaken(static_cast<std::size_t>(taken));
-    return taken;
+    return Fails(FileCall::kWrite) ? -1 : Moved(::write(fd, buffer, count));
 }
 
 int Close(int fd) {

@@ -25,6 +25,12 @@ bool Fails(FileCall call) {
     return code.has_value();
 }
 
+// The bytes a read or write moved, recorded.
+BOOL Moved(BOOL succeeded, const DWORD* bytes) {
+    if (succeeded) file_faults::RecordBytes(*bytes);
+    return succeeded;
+}
+
 }  // namespace
 
 namespace file_calls {
@@ -48,14 +54,13 @@ DWORD GetFileAttributesW(LPCWSTR path) {
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
-    return Fails(FileCall::kRead) ? FALSE : ::ReadFile(file, buffer, count, done, nullptr);
+    if (Fails(FileCall::kRead)) return FALSE;
+    return Moved(::ReadFile(file, buffer, count, done, nullptr), done);
 }
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done) {
     if (Fails(FileCall::kWrite)) return FALSE;
-    const BOOL written = ::WriteFile(file, buffer, count, done, nullptr);
-    if (written) file_faults::RecordBytesTaken(*done);
-    return written;
+    return Moved(::WriteFile(file, buffer, count, done, nullptr), done);
 }
 
 BOOL CloseHandle(HANDLE file) {
