@@ -13,7 +13,7 @@
 
 #include "conversion/conversion_run.h"
 #include "platform/file_faults.h"
-#include "tests/conversion/recording_window.h"
+#include "tests/conversion/run_samples.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -22,8 +22,6 @@ namespace {
 using platform::file_faults::FileCall;
 using platform::file_faults::FileCallRecord;
 using platform::file_faults::SystemError;
-
-constexpr CompletionTexts kTexts{"Warning", "Changes were saved to file "};
 
 // What the output's name holds before the run: it must stay until the run creates the output.
 constexpr std::string_view kOlderCopy = "an older copy";
@@ -57,20 +55,6 @@ std::string_view CallName(FileCall call) {
     return "?";
 }
 
-// Two and a half buffers of every byte value: full reads and writes, and a last short one.
-std::string SampleBytes() {
-    std::string bytes(platform::kByteFileBufferSize * 5 / 2, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 256);
-    return bytes;
-}
-
-std::string Unaccented(std::string bytes) {
-    for (char& byte : bytes) {
-        byte = static_cast<char>(UnaccentByte(static_cast<std::uint8_t>(byte)));
-    }
-    return bytes;
-}
-
 // How many bytes a run that made `calls` had written, to the system or into its buffer, when
 // call number `failing` failed after the output was created. An abandoned writer hands its
 // buffer to the system as it is released, so these are the bytes its copy holds: a read fails
@@ -90,7 +74,7 @@ std::size_t BytesWrittenAt(const std::vector<FileCallRecord>& calls, std::size_t
 
 struct Outcome {
     std::optional<platform::IoError> error;
-    testing::RecordingWindow window;
+    test_support::RecordingWindow window;
     std::vector<FileCallRecord> calls;
     std::size_t files_open_before = 0;
     std::size_t files_open_after = 0;
@@ -100,33 +84,31 @@ class ConversionFaultTest : public ::testing::Test {
   protected:
     // A run on fresh files in which call number `failing_call` fails with `code`.
     Outcome Run(std::size_t failing_call, std::uint32_t code) {
-        testing::WriteBytes(input_, input_bytes_);
-        testing::WriteBytes(output_, kOlderCopy);
+        test_support::WriteBytes(input_, input_bytes_);
+        test_support::WriteBytes(output_, kOlderCopy);
         Outcome outcome;
         outcome.files_open_before = platform::file_faults::OpenFileCount();
         platform::file_faults::StartCounting(failing_call, code);
-        try {
-            ConversionRun(input_, kTexts, outcome.window);
-        } catch (const platform::IoError& error) {
-            outcome.error = error;
-        }
+        outcome.error = test_support::RunOn(input_, outcome.window);
         platform::file_faults::StopCounting();
         outcome.calls = platform::file_faults::CallsMade();
         outcome.files_open_after = platform::file_faults::OpenFileCount();
         return outcome;
     }
 
-    testing::TempFolder folder_;
+    test_support::TempFolder folder_;
     const std::string input_ = folder_.PathOf("dopis.txt");
     const std::string output_ = folder_.PathOf("dopis2.txt");
-    const std::string input_bytes_ = SampleBytes();
-    const std::string copy_bytes_ = Unaccented(input_bytes_);
+    // Two and a half buffers: full reads and writes, and a last short one.
+    const std::string input_bytes_ =
+        test_support::SampleBytes(platform::kByteFileBufferSize * 5 / 2);
+    const std::string copy_bytes_ = test_support::Unaccented(input_bytes_);
 };
 
 TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLosesNothing) {
     const Outcome clean = Run(0, 0);
     ASSERT_FALSE(clean.error) << clean.error->what();
-    ASSERT_EQ(testing::ReadBytes(output_), copy_bytes_);
+    ASSERT_EQ(test_support::ReadBytes(output_), copy_bytes_);
     ASSERT_EQ(clean.window.messages.size(), 1u);
     ASSERT_EQ(clean.window.captions.back(), kProductName);
     const std::vector<std::string> progress(clean.window.captions.begin(),
@@ -160,16 +142,16 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
             ++injected;
             ASSERT_GE(outcome.calls.size(), failing) << "the run stopped before the failing call";
 
-            if (testing::ReadBytes(input_) != input_bytes_) ++inputs_changed;
+            if (test_support::ReadBytes(input_) != input_bytes_) ++inputs_changed;
             if (outcome.files_open_after != outcome.files_open_before) ++files_left_open;
-            EXPECT_EQ(testing::ReadBytes(input_), input_bytes_);
+            EXPECT_EQ(test_support::ReadBytes(input_), input_bytes_);
             EXPECT_EQ(outcome.files_open_after, outcome.files_open_before);
 
             if (call == FileCall::kLookup && fault.error == SystemError::kNotFound) {
                 // "Nothing is there" answers the question whether the output is the input: the
                 // run goes on and writes the whole copy.
                 EXPECT_FALSE(outcome.error);
-                EXPECT_EQ(testing::ReadBytes(output_), copy_bytes_);
+                EXPECT_EQ(test_support::ReadBytes(output_), copy_bytes_);
                 EXPECT_EQ(outcome.window.messages, clean.window.messages);
                 EXPECT_EQ(outcome.window.captions, clean.window.captions);
                 ++completed;
@@ -189,7 +171,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
                     failing <= output_create
                         ? std::string(kOlderCopy)
                         : copy_bytes_.substr(0, BytesWrittenAt(calls, failing));
-                EXPECT_EQ(testing::ReadBytes(output_), expected_output);
+                EXPECT_EQ(test_support::ReadBytes(output_), expected_output);
                 ++ended_with_error;
             }
         }

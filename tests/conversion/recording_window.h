@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace holovar::testing {
+namespace holovar::test_support {
 
 struct RecordingWindow {
     void ProcessPendingEvents() {
@@ -25,4 +25,4 @@ struct RecordingWindow {
     std::vector<std::string> messages;
 };
 
-}  // namespace holovar::testing
+}  // namespace holovar::test_support

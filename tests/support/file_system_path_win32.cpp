@@ -2,7 +2,7 @@
 #include "platform/win32_text.h"
 #include "tests/support/temp_folder.h"
 
-namespace holovar::testing {
+namespace holovar::test_support {
 
 std::filesystem::path FileSystemPath(std::string_view path) {
     return std::filesystem::path(platform::Wide(path));
@@ -12,4 +12,4 @@ std::string ProgramPath(const std::filesystem::path& path) {
     return platform::Narrow(path.native());
 }
 
-}  // namespace holovar::testing
+}  // namespace holovar::test_support

@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-namespace holovar::testing {
+namespace holovar::test_support {
 
 TempFolder::TempFolder() {
     std::random_device random;
@@ -36,4 +36,4 @@ std::optional<std::string> ReadBytes(std::string_view path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-}  // namespace holovar::testing
+}  // namespace holovar::test_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace holovar::testing {
+namespace holovar::test_support {
 
 class TempFolder {
   public:
@@ -40,4 +40,4 @@ void WriteBytes(std::string_view path, std::string_view bytes);
 // there is no such file.
 std::optional<std::string> ReadBytes(std::string_view path);
 
-}  // namespace holovar::testing
+}  // namespace holovar::test_support
