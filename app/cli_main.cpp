@@ -40,8 +40,7 @@ int UsageError(std::string_view problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments =
-        holovar::platform::CommandLineArguments(argc, argv);
+    const std::vector<std::string> arguments = holovar::platform::CommandLineArguments(argc, argv);
 
     std::vector<std::string> files;
     bool options_ended = false;

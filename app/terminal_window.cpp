@@ -8,7 +8,8 @@
 
 namespace holovar {
 
-TerminalWindow::TerminalWindow() : progress_shown_(platform::IsTerminal(platform::Stream::kError)) {}
+TerminalWindow::TerminalWindow()
+    : progress_shown_(platform::IsTerminal(platform::Stream::kError)) {}
 
 void TerminalWindow::SetCaption(std::string_view caption) {
     if (!progress_shown_) return;

@@ -8,7 +8,7 @@
 namespace holovar {
 
 class TerminalWindow {
-public:
+  public:
     TerminalWindow();
 
     // A terminal has no events to wait for.
@@ -19,7 +19,7 @@ public:
     // False once standard output refused a message.
     bool OutputWorked() const { return output_worked_; }
 
-private:
+  private:
     void ClearProgress();
 
     bool progress_shown_;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <cstdint>
+#include <utility>
 
 namespace holovar {
 

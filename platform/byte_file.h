@@ -20,7 +20,7 @@ inline constexpr std::size_t kByteFileBufferSize = 64 * 1024;
 // An existing file opened for reading at its start; others may read it but not write it
 // meanwhile where the system can say so. Every failure throws IoError.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::string_view path);
     ~ByteReader();
     ByteReader(const ByteReader&) = delete;
@@ -39,7 +39,7 @@ public:
 
     void Close();
 
-private:
+  private:
     // Fills the buffer from the file; false at the end of the file.
     bool Refill();
 
@@ -52,7 +52,7 @@ private:
 // A file created for writing, replacing any file of that name; no one else may write it
 // meanwhile where the system can say so. Every failure throws IoError.
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::string_view path);
     // Closes a file that was not closed: an abandoned run keeps the bytes written before
     // its failure, and the failure that abandoned it is the one reported.
@@ -67,7 +67,7 @@ public:
 
     void Close();
 
-private:
+  private:
     // Hands the buffered bytes to the system.
     void Flush();
 

@@ -8,14 +8,14 @@
 namespace holovar::platform {
 
 class IoError : public std::runtime_error {
-public:
+  public:
     IoError(const std::string& text, std::uint32_t system_code)
         : std::runtime_error(text), system_code_(system_code) {}
 
     // errno on POSIX, GetLastError() on Windows; 0 for errors of our own.
     std::uint32_t SystemCode() const noexcept { return system_code_; }
 
-private:
+  private:
     std::uint32_t system_code_;
 };
 

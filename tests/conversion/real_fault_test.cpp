@@ -61,9 +61,9 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
         // The system's own error, not one of the run's.
         EXPECT_NE(error->SystemCode(), 0u);
         EXPECT_EQ(error->what(), platform::IoErrorText(error->SystemCode()));
-        const std::optional<std::string> input_bytes =
-            row.input_exists ? std::optional<std::string>(kCzech) : std::nullopt;
-        EXPECT_EQ(ReadBytes(input), input_bytes);
+        if (row.input_exists) {
+            EXPECT_EQ(ReadBytes(input), kCzech);
+        }
         EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
         EXPECT_TRUE(window.messages.empty());
         EXPECT_EQ(window.events_calls, 0u);

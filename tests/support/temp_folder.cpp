@@ -11,10 +11,11 @@ namespace holovar::test_support {
 TempFolder::TempFolder() {
     std::random_device random;
     const std::filesystem::path parent = std::filesystem::temp_directory_path();
-    // A name another test has taken already is simply tried again.
-    do {
+    for (;;) {
         folder_ = parent / ("holovar-test-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(folder_));
+        // False when a folder of that name is there already: another test's, so try again.
+        if (std::filesystem::create_directory(folder_)) break;
+    }
     path_ = ProgramPath(folder_ / "");
 }
 
@@ -31,7 +32,9 @@ void WriteBytes(std::string_view path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadBytes(std::string_view path) {
-    std::ifstream file(FileSystemPath(path), std::ios::binary);
+    const std::filesystem::path name = FileSystemPath(path);
+    if (!std::filesystem::is_regular_file(name)) return std::nullopt;
+    std::ifstream file(name, std::ios::binary);
     if (!file) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

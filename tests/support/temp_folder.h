@@ -37,7 +37,7 @@ std::string ProgramPath(const std::filesystem::path& path);
 void WriteBytes(std::string_view path, std::string_view bytes);
 
 // The bytes of the file at `path`, read without the program's own file routines; nothing when
-// there is no such file.
+// there is no such file (or a folder of that name).
 std::optional<std::string> ReadBytes(std::string_view path);
 
 }  // namespace holovar::test_support
