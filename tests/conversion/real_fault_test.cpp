@@ -1,8 +1,9 @@
 // Faults of the real file system that a run meets on every system: names longer than the
-// system allows.
+// system allows, and an output name taken by a read-only file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -12,12 +13,16 @@
 #include "conversion/conversion_run.h"
 #include "tests/conversion/run_samples.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged_scope.h"
 
 namespace holovar {
 namespace {
 
+namespace fs = std::filesystem;
+using test_support::FileSystemPath;
 using test_support::ReadBytes;
 using test_support::TempFolder;
+using test_support::WriteBytes;
 
 constexpr std::string_view kCzech =
     "\xC8"
@@ -53,7 +58,7 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
         SCOPED_TRACE(row.what);
         TempFolder folder;
         const std::string input = folder.PathOf(row.input_name);
-        if (row.input_exists) test_support::WriteBytes(input, kCzech);
+        if (row.input_exists) WriteBytes(input, kCzech);
         const std::set<std::string> names_before = NamesIn(folder);
         test_support::RecordingWindow window;
         const std::optional<platform::IoError> error = test_support::RunOn(input, window);
@@ -71,6 +76,34 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
     }
     std::cout << "[ figures  ] real faults tried: " << tried
               << " paths longer than the system allows\n";
+}
+
+TEST(RealFaults, AnOutputNameTakenByAReadOnlyFileEndsTheRunAndKeepsThatFile) {
+    TempFolder folder;
+    // Open to every user, so that the unprivileged user below can read the input.
+    fs::permissions(FileSystemPath(folder.Path()), fs::perms::all);
+    const std::string input = folder.PathOf("dopis.txt");
+    const std::string output = folder.PathOf("dopis2.txt");
+    WriteBytes(input, kCzech);
+    constexpr std::string_view kKept = "a read-only copy";
+    WriteBytes(output, kKept);
+    fs::permissions(FileSystemPath(output),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    const test_support::UnprivilegedScope unprivileged;
+    if (std::ofstream(FileSystemPath(output), std::ios::app).is_open()) {
+        GTEST_SKIP() << "A read-only file does not stop this user from writing it here (Wine "
+                        "run by root).";
+    }
+    test_support::RecordingWindow window;
+    const std::optional<platform::IoError> error = test_support::RunOn(input, window);
+    ASSERT_TRUE(error) << "the run wrote over a read-only file";
+    EXPECT_STREQ(error->what(), "File access denied");
+    EXPECT_EQ(ReadBytes(input), kCzech);
+    EXPECT_EQ(ReadBytes(output), kKept);
+    EXPECT_TRUE(window.messages.empty());
+    std::cout << "[ figures  ] real faults tried: 1 output name taken by a read-only file\n";
 }
 
 }  // namespace
