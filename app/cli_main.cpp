@@ -5,8 +5,12 @@
 
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
+#include "language/language_file.h"
+#include "language/language_keys.h"
 #include "platform/command_line.h"
 #include "platform/io_error.h"
+#include "platform/path_parts.h"
+#include "platform/program_file.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -59,7 +63,17 @@ int main(int argc, char** argv) {
     }
     if (files.empty()) return UsageError("no file named");
 
-    const holovar::CompletionTexts texts{"Warning", "Changes were saved to file "};
+    // The message's texts come from the language file beside the program, as the window's do.
+    const std::string program_dir(
+        holovar::platform::DirectoryPart(holovar::platform::ProgramFileName()));
+    const std::string language = holovar::ReadCurrentLanguage(program_dir);
+    const std::string title = holovar::ReadLanguageText(
+        program_dir, language, holovar::kMessTit1Key.name, holovar::kMessTit1Key.built_in);
+    const std::string prefix =
+        holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key.name,
+                                  holovar::kMessage1Key.built_in) +
+        " ";
+    const holovar::CompletionTexts texts{title, prefix};
     holovar::TerminalWindow window;
     int status = kAllConverted;
     for (const std::string& file : files) {

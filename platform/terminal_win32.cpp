@@ -31,11 +31,14 @@ bool WriteText(Stream stream, std::string_view text) {
                                nullptr) != 0;
     }
     const UINT code_page = ::GetConsoleOutputCP() != 0 ? ::GetConsoleOutputCP() : ::GetACP();
-    const int size = ::WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
+    // A file name shown with a look-alike letter would name another file: what the code page
+    // cannot hold becomes its default character. UTF-8 holds everything and takes no flags.
+    const DWORD flags = code_page == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int size = ::WideCharToMultiByte(
+        code_page, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                          size, nullptr, nullptr);
+    ::WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()),
+                          bytes.data(), size, nullptr, nullptr);
     std::size_t done = 0;
     while (done < bytes.size()) {
         DWORD written = 0;

@@ -12,6 +12,9 @@ export WINEDEBUG=-all
 export WINEARCH=win32
 # No prompts to install Mono or Gecko: Holovar needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine stores Windows file names in the encoding of the Unix locale: without a UTF-8 one (a
+# fresh system may have no locale set at all), names with Czech letters cannot be created.
+export LC_ALL=C.UTF-8
 
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &

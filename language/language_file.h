@@ -1,0 +1,26 @@
+// The interface texts from language.ini beside the program, with the built-in English texts
+// standing in for whatever the file does not give.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace holovar {
+
+inline constexpr std::string_view kLanguageFileName = "language.ini";
+
+// The value of `key` in `section` of the language file in `program_dir` (a folder with its
+// trailing separator), or `built_in` when the file, the section or the key is missing or the
+// file cannot be read. The file is read afresh each time.
+std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
+                             std::string_view key, std::string_view built_in);
+
+// The name of the section that holds the texts: the language file's Language/Current,
+// "English" when it has none.
+std::string ReadCurrentLanguage(std::string_view program_dir);
+
+// True when `language` is "Česky" once A to Z are lowered; no other letter is lowered, so
+// "ČESKY" is Czech and "česky" is not.
+bool IsCzech(std::string_view language);
+
+}  // namespace holovar

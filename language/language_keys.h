@@ -1,0 +1,48 @@
+// The language file's keys, each with the built-in English text that stands in for it.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace holovar {
+
+struct LanguageKey {
+    std::string_view name;
+    std::string_view built_in;
+};
+
+// The section that names the section holding the texts, and its key.
+inline constexpr std::string_view kLanguageSection = "Language";
+inline constexpr LanguageKey kCurrentKey = {"Current", "English"};
+
+// The texts, read from the section that `Current` names. The program adds punctuation and
+// the like itself; "&" marks a button's access key.
+
+// Main window: the prompt above the path box; ":" is added.
+inline constexpr LanguageKey kLabel1Key = {"Label1", "Choose file with Czech characters"};
+// Main window: the completion message's title.
+inline constexpr LanguageKey kMessTit1Key = {"MessTit1", "Warning"};
+// Main window: the completion message before the output path; " " is added.
+inline constexpr LanguageKey kMessage1Key = {"Message1", "Changes were saved to file"};
+// Main window: the captions of the convert, About and exit buttons.
+inline constexpr LanguageKey kHolovarButKey = {"HolovarBut", "&Without Czech Chars"};
+inline constexpr LanguageKey kAboutButKey = {"AboutBut", "&About"};
+inline constexpr LanguageKey kExitButKey = {"ExitBut", "&Exit"};
+// About window: its title.
+inline constexpr LanguageKey kAboutTitKey = {"AboutTit", "About Holovar"};
+// About window: the version line; " 1.0" is added.
+inline constexpr LanguageKey kAboutVerKey = {"AboutVer", "Version"};
+// About window: the author line; ": ", the author's name and the release date are added.
+inline constexpr LanguageKey kAboutAtrKey = {"AboutAtr", "Author"};
+// About window: the label in front of the contact links; ":" is added.
+inline constexpr LanguageKey kAboutCntKey = {"AboutCnt", "Contact"};
+// About window: the caption of the OK button.
+inline constexpr LanguageKey kAboutOKKey = {"AboutOK", "&OK"};
+
+// Every key of a language's section.
+inline constexpr std::array kTextKeys = {
+    kLabel1Key,   kMessTit1Key, kMessage1Key, kHolovarButKey, kAboutButKey, kExitButKey,
+    kAboutTitKey, kAboutVerKey, kAboutAtrKey, kAboutCntKey,   kAboutOKKey,
+};
+
+}  // namespace holovar

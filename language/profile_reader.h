@@ -1,0 +1,22 @@
+// Our profile-string reader: the value of a key in a section of an INI file's bytes, read as
+// GetPrivateProfileStringA reads it with a 2048-byte buffer, on every system.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace holovar {
+
+// A value longer than this is cut: the 2048-byte buffer keeps one byte for the closing NUL.
+inline constexpr std::size_t kProfileValueLimit = 2047;
+
+// The value of `key` in the first section called `section` of the file `file_bytes`, as a
+// Windows-1250 text; nothing when the section or the key is missing, or when the key's first
+// line has no "=". Names are Windows-1250 texts without NUL; blanks around them do not count.
+// The keys before the first section header form a section with the empty name.
+std::optional<std::string> ReadProfileString(std::string_view file_bytes, std::string_view section,
+                                             std::string_view key);
+
+}  // namespace holovar

@@ -1,0 +1,107 @@
+// holovar-cli run as a real program: its exit status, standard output and standard error, and
+// the copies it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace holovar {
+namespace {
+
+using test_support::FileSystemPath;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
+
+// "Žluťoučký kůň" in Windows-1250, and the same without accents.
+constexpr std::string_view kCzech = "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n";
+constexpr std::string_view kPlain = "Zlutoucky kun\r\n";
+
+// The files every case starts with, each holding kCzech.
+const std::string_view kInputs[] = {"dopis.txt", "kniha.txt", "-n.txt"};
+
+struct CliCase {
+    std::string_view what;
+    std::vector<std::string> arguments;
+    int status;
+    std::string_view output;
+    bool output_is_start;  // the output only starts with `output`
+    std::string_view error;
+    std::vector<std::string_view> copies;  // written, each holding kPlain
+};
+
+const CliCase kCliCases[] = {
+    {"one file",
+     {"dopis.txt"},
+     0,
+     "Changes were saved to file dopis2.txt.\n",
+     false,
+     "",
+     {"dopis2.txt"}},
+    {"several files, one missing",
+     {"dopis.txt", "chybi.txt", "kniha.txt"},
+     1,
+     "Changes were saved to file dopis2.txt.\nChanges were saved to file kniha2.txt.\n",
+     false,
+     "holovar-cli: chybi.txt: File not found.\n",
+     {"dopis2.txt", "kniha2.txt"}},
+    {"a name after -- that looks like an option",
+     {"--", "-n.txt"},
+     0,
+     "Changes were saved to file -n2.txt.\n",
+     false,
+     "",
+     {"-n2.txt"}},
+    {"no file",
+     {},
+     2,
+     "",
+     false,
+     "holovar-cli: no file named\nTry 'holovar-cli --help' for more information.\n",
+     {}},
+    {"an unknown option, which stops every file",
+     {"dopis.txt", "--frobnicate"},
+     2,
+     "",
+     false,
+     "holovar-cli: unknown option '--frobnicate'\nTry 'holovar-cli --help' for more information.\n",
+     {}},
+    {"--help", {"--help"}, 0, "Usage: holovar-cli FILE...\n", true, "", {}},
+    {"--version", {"--version"}, 0, "holovar-cli 1.0\n", false, "", {}},
+};
+
+TEST(HolovarCli, ConvertsTheNamedFilesAndReportsAsUsersExpect) {
+    for (const CliCase& row : kCliCases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        for (const std::string_view input : kInputs) WriteBytes(folder.PathOf(input), kCzech);
+        TempFolder streams;
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, row.arguments, folder.Path(),
+                                           streams.PathOf("stdout"), streams.PathOf("stderr")};
+
+        EXPECT_EQ(test_support::RunProgram(run), row.status);
+        const std::string output = ReadBytes(run.output_file).value_or("(none)");
+        EXPECT_EQ(row.output_is_start ? output.substr(0, row.output.size()) : output, row.output);
+        EXPECT_EQ(ReadBytes(run.error_file), row.error);
+        for (const std::string_view copy : row.copies) {
+            EXPECT_EQ(ReadBytes(folder.PathOf(copy)), kPlain) << copy;
+        }
+        std::size_t files = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(FileSystemPath(folder.Path()))) {
+            files += entry.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(files, std::size(kInputs) + row.copies.size()) << "files other than the copies";
+        for (const std::string_view input : kInputs) {
+            EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech) << input << " changed";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace holovar

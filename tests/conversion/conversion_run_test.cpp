@@ -1,0 +1,375 @@
+// The conversion run on real files: the copy's bytes, the progress captions, the completion
+// message, and the failures that leave the input as it was.
+#include "conversion/conversion_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/io_error.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged_scope.h"
+
+namespace holovar {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FileSystemPath;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
+
+// "Příliš žluťoučký kůň úpěl ďábelské ódy." in Windows-1250, and the same without accents.
+constexpr std::string_view kCzech =
+    "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1"
+    "belsk\xE9 \xF3"
+    "dy.\r\n";
+constexpr std::string_view kPlain = "Prilis zlutoucky kun upel dabelske ody.\r\n";
+
+const CompletionTexts kTexts{"Warning", "Changes were saved to file "};
+
+// `text` repeated and cut to `size` bytes.
+std::string Repeated(std::string_view text, std::size_t size) {
+    std::string out;
+    while (out.size() < size) out += text;
+    out.resize(size);
+    return out;
+}
+
+struct Caption {
+    std::uint64_t events_before;
+    std::string text;
+    bool operator==(const Caption&) const = default;
+};
+
+struct Message {
+    std::size_t captions_before;
+    std::string text;
+    std::string title;
+};
+
+// A window that records what the run asks of it. Each ProcessPendingEvents counts one event,
+// so the count at a caption tells how many events were processed before it.
+class RecordingWindow {
+  public:
+    void ProcessPendingEvents() { ++events_; }
+    void SetCaption(std::string_view text) { captions_.push_back({events_, std::string(text)}); }
+    void ShowMessage(std::string_view text, std::string_view title) {
+        messages_.push_back({captions_.size(), std::string(text), std::string(title)});
+    }
+
+    std::uint64_t events() const { return events_; }
+    const std::vector<Caption>& captions() const { return captions_; }
+    const std::vector<Message>& messages() const { return messages_; }
+
+  protected:
+    std::uint64_t events_ = 0;
+
+  private:
+    std::vector<Caption> captions_;
+    std::vector<Message> messages_;
+};
+
+class ConversionRunTest : public ::testing::Test {
+  protected:
+    // Converts `input` and checks that the input's bytes are as they were, whether the run
+    // succeeded or not. Gives the I/O error's text when the run failed.
+    template <class Window>
+    std::optional<std::string> Run(const std::string& input, Window& window) {
+        const std::optional<std::string> before = ReadBytes(input);
+        std::optional<std::string> error;
+        try {
+            ConversionRun(input, kTexts, window);
+        } catch (const platform::IoError& failure) {
+            error = failure.what();
+        }
+        EXPECT_EQ(ReadBytes(input), before) << "the input " << input << " changed";
+        return error;
+    }
+
+    std::optional<std::string> Run(const std::string& input) { return Run(input, window_); }
+
+    // Writes `bytes` to a new input file and converts it.
+    void Convert(std::string_view bytes, const std::string& input) {
+        WriteBytes(input, bytes);
+        ASSERT_EQ(Run(input), std::nullopt);
+    }
+
+    TempFolder folder_;
+    RecordingWindow window_;
+};
+
+TEST_F(ConversionRunTest, WritesTheUnaccentedCopyBesideTheInputAndSaysWhere) {
+    Convert(kCzech, folder_.PathOf("dopis.txt"));
+
+    EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kPlain);
+    ASSERT_EQ(window_.messages().size(), 1u);
+    EXPECT_EQ(window_.messages()[0].text,
+              "Changes were saved to file " + folder_.PathOf("dopis2.txt") + ".");
+    EXPECT_EQ(window_.messages()[0].title, "Warning");
+    // The caption goes back to the product name after the message, as the last thing.
+    ASSERT_FALSE(window_.captions().empty());
+    EXPECT_EQ(window_.captions().back().text, "Holovar");
+    EXPECT_EQ(window_.messages()[0].captions_before, window_.captions().size() - 1);
+}
+
+struct ProgressCase {
+    std::size_t size;
+    std::uint64_t step;
+    std::vector<int> percentages;  // of the progress captions in turn, one per step
+};
+
+const ProgressCase kProgressCases[] = {
+    // 12.5, 37.5, 62.5 and 87.5 go to their even neighbours.
+    {48, 2, {4,  8,  12, 17, 21, 25, 29, 33, 38, 42, 46, 50,
+             54, 58, 62, 67, 71, 75, 79, 83, 88, 92, 96, 100}},
+    {1000, 50, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100}},
+    // The last update comes at 1000 bytes: 100% is never shown.
+    {1019, 50, {5, 10, 15, 20, 25, 29, 34, 39, 44, 49, 54, 59, 64, 69, 74, 79, 83, 88, 93, 98}},
+};
+
+TEST_F(ConversionRunTest, ShowsTheProgressEveryStepAfterOneEventPerByte) {
+    for (const ProgressCase& row : kProgressCases) {
+        SCOPED_TRACE(::testing::Message() << row.size << "-byte input");
+        const std::string input = folder_.PathOf("input" + std::to_string(row.size) + ".txt");
+        WriteBytes(input, Repeated(kCzech, row.size));
+        RecordingWindow window;
+        ASSERT_EQ(Run(input, window), std::nullopt);
+
+        std::vector<Caption> expected;
+        for (std::size_t i = 0; i < row.percentages.size(); ++i) {
+            expected.push_back(
+                {row.step * (i + 1), "Holovar (" + std::to_string(row.percentages[i]) + "%)"});
+        }
+        expected.push_back({row.size, "Holovar"});
+        EXPECT_EQ(window.captions(), expected);
+        EXPECT_EQ(window.events(), row.size);
+        ASSERT_EQ(window.messages().size(), 1u);
+        EXPECT_EQ(window.messages()[0].captions_before, row.percentages.size());
+        EXPECT_EQ(ReadBytes(folder_.PathOf("input" + std::to_string(row.size) + "2.txt")),
+                  Repeated(kPlain, row.size));
+    }
+}
+
+TEST_F(ConversionRunTest, AnEmptyInputGivesAnEmptyCopyAndNoProgress) {
+    Convert("", folder_.PathOf("prazdny.txt"));
+
+    EXPECT_EQ(ReadBytes(folder_.PathOf("prazdny2.txt")), "");
+    EXPECT_EQ(window_.events(), 0u);
+    EXPECT_EQ(window_.captions(), (std::vector<Caption>{{0, "Holovar"}}));
+    EXPECT_EQ(window_.messages().size(), 1u);
+}
+
+TEST_F(ConversionRunTest, InputsUnderTwentyBytesConvertWholeWithoutProgress) {
+    for (std::size_t size = 1; size < 20; ++size) {
+        SCOPED_TRACE(::testing::Message() << size << "-byte input");
+        const std::string name = "maly" + std::to_string(size);
+        WriteBytes(folder_.PathOf(name + ".txt"), Repeated(kCzech, size));
+        RecordingWindow window;
+        ASSERT_EQ(Run(folder_.PathOf(name + ".txt"), window), std::nullopt);
+
+        EXPECT_EQ(ReadBytes(folder_.PathOf(name + "2.txt")), Repeated(kPlain, size));
+        EXPECT_EQ(window.events(), size);
+        EXPECT_EQ(window.captions(), (std::vector<Caption>{{size, "Holovar"}}));
+        EXPECT_EQ(window.messages().size(), 1u);
+    }
+}
+
+TEST_F(ConversionRunTest, EveryByteValueGoesThroughTheLetterTable) {
+    std::string all_bytes;
+    for (int value = 0; value < 256; ++value) all_bytes += static_cast<char>(value);
+    Convert(all_bytes, folder_.PathOf("bajty.bin"));
+
+    const std::optional<std::string> copy = ReadBytes(folder_.PathOf("bajty2.bin"));
+    ASSERT_TRUE(copy.has_value());
+    ASSERT_EQ(copy->size(), 256u);
+    for (int value = 0; value < 256; ++value) {
+        EXPECT_EQ(static_cast<std::uint8_t>((*copy)[static_cast<std::size_t>(value)]),
+                  UnaccentByte(static_cast<std::uint8_t>(value)))
+            << "byte 0x" << std::hex << value;
+    }
+    // Line ends, a Czech letter, and a letter of another language, spelt out.
+    EXPECT_EQ(copy->substr(0x0A, 4), "\x0A\x0B\x0C\x0D");
+    EXPECT_EQ((*copy)[0x8A], 'S');
+    EXPECT_EQ((*copy)[0xE4], '\xE4');
+}
+
+TEST_F(ConversionRunTest, ReplacesAnExistingCopy) {
+    WriteBytes(folder_.PathOf("dopis2.txt"), Repeated("stary obsah ", 5000));
+    Convert(kCzech, folder_.PathOf("dopis.txt"));
+
+    EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kPlain);
+}
+
+TEST_F(ConversionRunTest, WorksWithCzechFileNames) {
+    // příliš.txt
+    Convert(kCzech, folder_.PathOf("p\xF8\xEDli\x9A.txt"));
+
+    EXPECT_EQ(ReadBytes(folder_.PathOf("p\xF8\xEDli\x9A"
+                                       "2.txt")),
+              kPlain);
+    ASSERT_EQ(window_.messages().size(), 1u);
+    EXPECT_EQ(window_.messages()[0].text, "Changes were saved to file " +
+                                              folder_.PathOf("p\xF8\xEDli\x9A"
+                                                             "2.txt") +
+                                              ".");
+}
+
+struct FailureCase {
+    std::string_view what;
+    std::string_view input;
+    void (*prepare)(const TempFolder& folder);
+    std::string_view error;
+};
+
+const FailureCase kFailureCases[] = {
+    {"missing input", "chybi.txt", [](const TempFolder&) {}, "File not found"},
+    {"input is a folder", "slozka.txt",
+     [](const TempFolder& folder) {
+         fs::create_directory(FileSystemPath(folder.PathOf("slozka.txt")));
+     },
+     "File access denied"},
+    {"output path taken by a folder", "dopis.txt",
+     [](const TempFolder& folder) {
+         WriteBytes(folder.PathOf("dopis.txt"), kCzech);
+         fs::create_directory(FileSystemPath(folder.PathOf("dopis2.txt")));
+     },
+     "File access denied"},
+    {"output is the input through a hard link", "dopis.txt",
+     [](const TempFolder& folder) {
+         WriteBytes(folder.PathOf("dopis.txt"), kCzech);
+         fs::create_hard_link(FileSystemPath(folder.PathOf("dopis.txt")),
+                              FileSystemPath(folder.PathOf("dopis2.txt")));
+     },
+     "Output file is the input file"},
+};
+
+TEST_F(ConversionRunTest, AFailingFileOperationEndsTheRunBeforeAnyByte) {
+    for (const FailureCase& row : kFailureCases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        row.prepare(folder);
+        RecordingWindow window;
+        EXPECT_EQ(Run(folder.PathOf(row.input), window), std::string(row.error));
+        EXPECT_EQ(window.events(), 0u);
+        EXPECT_TRUE(window.captions().empty());
+        EXPECT_TRUE(window.messages().empty());
+    }
+}
+
+TEST_F(ConversionRunTest, AMissingInputLeavesNoCopy) {
+    EXPECT_EQ(Run(folder_.PathOf("chybi.txt")), "File not found");
+    EXPECT_FALSE(fs::exists(FileSystemPath(folder_.PathOf("chybi2.txt"))));
+}
+
+TEST_F(ConversionRunTest, RefusesAnOutputThatIsTheInputThroughASymbolicLink) {
+    const std::string input = folder_.PathOf("dopis.txt");
+    WriteBytes(input, kCzech);
+    std::error_code error;
+    fs::create_symlink(FileSystemPath(input), FileSystemPath(folder_.PathOf("dopis2.txt")), error);
+    if (error) {
+        GTEST_SKIP() << "No symbolic link can be made here (" << error.message()
+                     << "); the hard-link case tests the same refusal.";
+    }
+    EXPECT_EQ(Run(input), "Output file is the input file");
+    EXPECT_TRUE(window_.messages().empty());
+}
+
+// A folder whose write permission is taken away for the scope's lifetime.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(std::string_view path) : path_(FileSystemPath(path)) {
+        fs::permissions(path_,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    ~ReadOnlyFolder() { fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  private:
+    fs::path path_;
+};
+
+TEST_F(ConversionRunTest, FailsWhereTheFolderTakesNoNewFiles) {
+    const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(FileSystemPath(folder_.Path()), readable);
+    const std::string folder = folder_.PathOf("jen-cteni");
+    fs::create_directory(FileSystemPath(folder));
+    fs::permissions(FileSystemPath(folder), readable);
+    const std::string input = folder + "/dopis.txt";
+    WriteBytes(input, kCzech);
+
+    const ReadOnlyFolder read_only(folder);
+    const test_support::UnprivilegedScope unprivileged;
+    ASSERT_EQ(ReadBytes(input), kCzech) << "the temporary folder must be open to every user";
+    if (std::ofstream(FileSystemPath(folder + "/zkouska.txt")).is_open()) {
+        GTEST_SKIP() << "Folder permissions do not stop this user here (Wine run by root, or a "
+                        "system where a folder's read-only flag does not stop new files).";
+    }
+    EXPECT_EQ(Run(input), "File access denied");
+    EXPECT_FALSE(fs::exists(FileSystemPath(folder + "/dopis2.txt")));
+    EXPECT_TRUE(window_.messages().empty());
+}
+
+// A window whose event processing fails at a given event, ending the run in its middle.
+class FailingWindow : public RecordingWindow {
+  public:
+    explicit FailingWindow(std::uint64_t failing_event) : failing_event_(failing_event) {}
+    void ProcessPendingEvents() {
+        RecordingWindow::ProcessPendingEvents();
+        if (events_ == failing_event_) throw platform::IoError("Disk full", 0);
+    }
+
+  private:
+    std::uint64_t failing_event_;
+};
+
+TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesWritten) {
+    // More than a buffer was handed to the system before the failure, and some was still buffered.
+    constexpr std::size_t kWritten = platform::kByteFileBufferSize + 1000;
+    const std::string input = folder_.PathOf("dlouhy.txt");
+    WriteBytes(input, Repeated(kCzech, 3 * platform::kByteFileBufferSize));
+    FailingWindow window(kWritten + 1);
+    EXPECT_EQ(Run(input, window), "Disk full");
+
+    EXPECT_EQ(ReadBytes(folder_.PathOf("dlouhy2.txt")), Repeated(kPlain, kWritten));
+    EXPECT_TRUE(window.messages().empty());
+    // Where the system keeps others from writing open files, these opens fail while the run's
+    // files are still open.
+    for (const std::string& path : {input, folder_.PathOf("dlouhy2.txt")}) {
+        EXPECT_TRUE(std::fstream(FileSystemPath(path), std::ios::in | std::ios::out).is_open())
+            << path << " is still open";
+    }
+}
+
+TEST(InputByteCount, MeasuresTheFileOrFailsWhenItIsMissing) {
+    TempFolder folder;
+    WriteBytes(folder.PathOf("dopis.txt"), Repeated(kCzech, 1019));
+    EXPECT_EQ(InputByteCount(folder.PathOf("dopis.txt")), 1019u);
+    try {
+        InputByteCount(folder.PathOf("chybi.txt"));
+        ADD_FAILURE() << "a missing file was measured";
+    } catch (const platform::IoError& error) {
+        EXPECT_STREQ(error.what(), "File not found");
+    }
+}
+
+TEST(ProgressFigures, HoldForInputsOfTwoGibibytesAndMore) {
+    constexpr std::uint64_t kEightGibibytes = std::uint64_t{8} << 30;
+    EXPECT_EQ(ProgressStepFor(19), 0u);
+    EXPECT_EQ(ProgressStepFor(20), 1u);
+    EXPECT_EQ(ProgressStepFor(kEightGibibytes), 429'496'729u);
+    EXPECT_EQ(ProgressCaption(kEightGibibytes / 2, kEightGibibytes), "Holovar (50%)");
+    EXPECT_EQ(ProgressCaption(std::uint64_t{429'496'729} * 20, kEightGibibytes), "Holovar (100%)");
+}
+
+}  // namespace
+}  // namespace holovar

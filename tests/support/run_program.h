@@ -1,0 +1,21 @@
+// Runs another program of ours and waits for it, its output and errors going to files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace holovar::test_support {
+
+struct ProgramRun {
+    std::string program;                 // the program file
+    std::vector<std::string> arguments;  // passed exactly as they stand
+    std::string working_folder;
+    std::string output_file;  // receives its standard output
+    std::string error_file;   // receives its standard error
+};
+
+// The program's exit status; throws std::runtime_error when it cannot be started or did not
+// end by exiting.
+int RunProgram(const ProgramRun& run);
+
+}  // namespace holovar::test_support

@@ -1,0 +1,49 @@
+// Runs a program on POSIX: fork, redirect, change folder, exec, wait.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "tests/support/run_program.h"
+
+namespace holovar::test_support {
+
+namespace {
+
+// In the child after fork(): nothing that allocates, only system calls.
+[[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv) {
+    const int output = ::open(run.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int error = ::open(run.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output >= 0 && error >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
+        ::dup2(error, STDERR_FILENO) >= 0 && ::chdir(run.working_folder.c_str()) == 0) {
+        ::execv(run.program.c_str(), argv);
+    }
+    ::_exit(127);
+}
+
+}  // namespace
+
+int RunProgram(const ProgramRun& run) {
+    std::vector<char*> argv;
+    std::string program = run.program;
+    std::vector<std::string> arguments = run.arguments;
+    argv.push_back(program.data());
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("cannot start " + run.program);
+    if (child == 0) StartInChild(run, argv.data());
+
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("cannot wait for " + run.program);
+    }
+    if (!WIFEXITED(status)) throw std::runtime_error(run.program + " did not exit");
+    if (WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + run.program);
+    return WEXITSTATUS(status);
+}
+
+}  // namespace holovar::test_support

@@ -1,0 +1,101 @@
+// Runs a program on Windows: CreateProcessW with the standard handles set to files.
+#include <stdexcept>
+#include <string>
+
+#include "platform/win32.h"
+#include "platform/win32_text.h"
+#include "tests/support/run_program.h"
+
+namespace holovar::test_support {
+
+namespace {
+
+class OwnedHandle {
+  public:
+    explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+    ~OwnedHandle() {
+        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+
+    HANDLE get() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
+// A file that the started program inherits as one of its standard handles.
+OwnedHandle CreateInheritedFile(const std::string& path) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE file = ::CreateFileW(platform::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path);
+    return OwnedHandle(file);
+}
+
+// One argument quoted so that the program's CommandLineToArgvW gives it back unchanged:
+// backslashes count only before a quote, where each is doubled.
+void AppendQuoted(std::wstring& line, const std::wstring& argument) {
+    line += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(backslashes * 2, L'\\');
+    line += L'"';
+}
+
+// The program's full name: a path rooted at "/", as the build names it, is on the current drive.
+std::wstring FullName(const std::string& program) {
+    const std::wstring name = platform::Wide(program);
+    std::wstring full(MAX_PATH, L'\0');
+    const DWORD length =
+        ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) throw std::runtime_error("no full name: " + program);
+    full.resize(length);
+    return full;
+}
+
+}  // namespace
+
+int RunProgram(const ProgramRun& run) {
+    const std::wstring program = FullName(run.program);
+    std::wstring line;
+    AppendQuoted(line, program);
+    for (const std::string& argument : run.arguments) {
+        line += L' ';
+        AppendQuoted(line, platform::Wide(argument));
+    }
+
+    const OwnedHandle output = CreateInheritedFile(run.output_file);
+    const OwnedHandle error = CreateInheritedFile(run.error_file);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = output.get();
+    startup.hStdError = error.get();
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          platform::Wide(run.working_folder).c_str(), &startup, &started)) {
+        throw std::runtime_error("cannot start " + run.program);
+    }
+    const OwnedHandle process(started.hProcess);
+    const OwnedHandle thread(started.hThread);
+
+    DWORD status = 0;
+    if (::WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
+        !::GetExitCodeProcess(process.get(), &status)) {
+        throw std::runtime_error("cannot wait for " + run.program);
+    }
+    return static_cast<int>(status);
+}
+
+}  // namespace holovar::test_support

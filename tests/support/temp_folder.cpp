@@ -1,0 +1,42 @@
+// Temporary folders and whole-file reads and writes for the tests, over std::filesystem.
+#include "tests/support/temp_folder.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+namespace holovar::test_support {
+
+TempFolder::TempFolder() {
+    std::random_device random;
+    const std::filesystem::path parent = std::filesystem::temp_directory_path();
+    for (;;) {
+        folder_ = parent / ("holovar-test-" + std::to_string(random()));
+        // False when a folder of that name is there already: another test's, so try again.
+        if (std::filesystem::create_directory(folder_)) break;
+    }
+    path_ = ProgramPath(folder_ / "");
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void WriteBytes(std::string_view path, std::string_view bytes) {
+    std::ofstream file(FileSystemPath(path), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) throw std::runtime_error("cannot write the test file " + std::string(path));
+}
+
+std::optional<std::string> ReadBytes(std::string_view path) {
+    const std::filesystem::path name = FileSystemPath(path);
+    if (!std::filesystem::is_regular_file(name)) return std::nullopt;
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace holovar::test_support

@@ -1,0 +1,43 @@
+// A fresh folder of real files for one test, removed with everything in it when the test ends.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace holovar::test_support {
+
+class TempFolder {
+  public:
+    // A new folder of its own under the system's temporary folder.
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder as the program's text, with its trailing separator.
+    const std::string& Path() const { return path_; }
+
+    // `name` inside the folder, as the program's text.
+    std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
+
+  private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+// The file system's name for a path given as the program's text (Windows-1250 bytes).
+std::filesystem::path FileSystemPath(std::string_view path);
+
+// A path of the file system as the program's text.
+std::string ProgramPath(const std::filesystem::path& path);
+
+// Creates or replaces the file at `path` with exactly `bytes`.
+void WriteBytes(std::string_view path, std::string_view bytes);
+
+// The bytes of the file at `path`, read without the program's own file routines; nothing when
+// there is no such file (or a folder of that name).
+std::optional<std::string> ReadBytes(std::string_view path);
+
+}  // namespace holovar::test_support
