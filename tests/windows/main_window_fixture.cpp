@@ -2,7 +2,6 @@
 // program is removed before and after each test.
 #include "tests/windows/main_window_fixture.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include "conversion/conversion_run.h"
@@ -19,9 +18,6 @@ std::string LanguageFilePath() {
 }
 
 namespace {
-
-// Only a guard against a hang: every wait ends as soon as its condition holds.
-constexpr auto kLongWhile = std::chrono::seconds(60);
 
 void RemoveLanguageFile() {
     std::filesystem::remove(test_support::FileSystemPath(LanguageFilePath()));
@@ -73,16 +69,6 @@ void MainWindowTest::Type(HWND window, std::string_view text) {
 }
 
 void MainWindowTest::PressBackspace(HWND window) { ::SendMessageW(window, WM_CHAR, VK_BACK, 1); }
-
-bool MainWindowTest::HandleEventsUntil(const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + kLongWhile;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        application_.ProcessMessages();
-    }
-    return true;
-}
 
 void MainWindowTest::PostClick(const forms::Button& button) {
     ::PostMessageW(button.Handle(), BM_CLICK, 0, 0);

@@ -15,6 +15,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/windows/dialog_watcher.h"
 #include "tests/windows/event_log.h"
+#include "tests/windows/handle_events.h"
 #include "tests/windows/window_recorder.h"
 #include "windows/hlform.h"
 
@@ -51,9 +52,6 @@ class MainWindowTest : public testing::Test {
     // Types `text` into `window` one character at a time, as the keyboard does.
     static void Type(HWND window, std::string_view text);
     static void PressBackspace(HWND window);
-
-    // Handles the program's events until `done` holds; false if it did not in a long while.
-    bool HandleEventsUntil(const std::function<bool()>& done);
 
     // Clicks a button through the window's queue, as the mouse does.
     static void PostClick(const forms::Button& button);

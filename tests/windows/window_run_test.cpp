@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, AltWithTheAccessKeyPressesTheConvertButton) {
     form.Edit1.SetText(input);
     // Alt+W, as the keyboard sends it to the window with the focus.
     ::PostMessageW(::GetFocus(), WM_SYSCHAR, L'w', 0x20000001);
-    ASSERT_TRUE(HandleEventsUntil([&] { return !watcher_.Boxes().empty(); }));
+    ASSERT_TRUE(HandleEventsUntil(application_, [&] { return !watcher_.Boxes().empty(); }));
     EXPECT_EQ(watcher_.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ReadFile(FolderPath() + "dopis2.txt"), kPlainLine);
 }
