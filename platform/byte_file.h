@@ -91,7 +91,8 @@ class ByteReader {
 
     [[gnu::always_inline]] std::uint64_t Size() const { return detail::FileSize(file_); }
 
-    // True when `path` names this very file (through another name or a link, too).
+    // True when `path` names this very file (through another name or a link, too); false
+    // when nothing is there. Throws IoError when the system cannot say.
     [[gnu::always_inline]] bool IsSameFileAs(std::string_view path) const {
         return detail::IsSameFile(file_, path);
     }

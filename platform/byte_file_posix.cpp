@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/byte_file.h"
+#include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
 
 namespace holovar::platform {
@@ -23,7 +24,7 @@ int OpenChecked(std::string_view path, int flags) {
     const std::string name(path);
     int fd;
     do {
-        fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+        fd = file_calls::Open(name.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) ThrowLastIoError();
     return fd;
@@ -36,9 +37,9 @@ namespace detail {
 NativeFile OpenForReading(std::string_view path) {
     const int fd = OpenChecked(path, O_RDONLY);
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (file_calls::Fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         const int code = S_ISDIR(status.st_mode) ? EISDIR : errno;
-        ::close(fd);
+        file_calls::Close(fd);
         ThrowIoError(code);
     }
     // Only a hint for the read-ahead; the reading works the same without it.
@@ -53,7 +54,7 @@ NativeFile CreateForWriting(std::string_view path) {
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     ssize_t count;
     do {
-        count = ::read(Descriptor(file), buffer, size);
+        count = file_calls::Read(Descriptor(file), buffer, size);
     } while (count < 0 && errno == EINTR);
     if (count < 0) ThrowLastIoError();
     return static_cast<std::size_t>(count);
@@ -62,7 +63,7 @@ std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
 std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count) {
     ssize_t written;
     do {
-        written = ::write(Descriptor(file), bytes, count);
+        written = file_calls::Write(Descriptor(file), bytes, count);
     } while (written < 0 && errno == EINTR);
     if (written < 0) ThrowLastIoError();
     return static_cast<std::size_t>(written);
@@ -70,31 +71,35 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
 
 std::uint64_t FileSize(NativeFile file) {
     struct stat status {};
-    if (::fstat(Descriptor(file), &status) != 0) ThrowLastIoError();
+    if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowLastIoError();
     return static_cast<std::uint64_t>(status.st_size);
 }
 
 bool IsSameFile(NativeFile file, std::string_view path) {
     struct stat mine {};
-    if (::fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
+    if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
     struct stat other {};
-    // Nothing there, or nothing we may look at, cannot be this open file.
-    if (::stat(std::string(path).c_str(), &other) != 0) return false;
+    if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
+        // Nothing there cannot be this open file. Any other failure leaves the question open,
+        // and going on could empty the input.
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        ThrowLastIoError();
+    }
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
 // A failed close still releases the descriptor.
 void CloseChecked(NativeFile file) {
-    if (::close(Descriptor(file)) != 0) ThrowLastIoError();
+    if (file_calls::Close(Descriptor(file)) != 0) ThrowLastIoError();
 }
 
-void Release(NativeFile file) { ::close(Descriptor(file)); }
+void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
 
 }  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
     struct stat status {};
-    return ::stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 }  // namespace holovar::platform

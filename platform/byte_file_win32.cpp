@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/byte_file.h"
+#include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
@@ -12,9 +13,12 @@ namespace {
 
 HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
+[[noreturn]] void ThrowIoError(DWORD code) { throw IoError(IoErrorText(code), code); }
+
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
-    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle =
+        file_calls::CreateFileW(Wide(path).c_str(), access, share, disposition,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(handle);
 }
@@ -33,7 +37,7 @@ NativeFile CreateForWriting(std::string_view path) {
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     DWORD count = 0;
-    if (!::ReadFile(Handle(file), buffer, static_cast<DWORD>(size), &count, nullptr)) {
+    if (!file_calls::ReadFile(Handle(file), buffer, static_cast<DWORD>(size), &count)) {
         ThrowLastIoError();
     }
     return count;
@@ -41,7 +45,7 @@ std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
 
 std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count) {
     DWORD written = 0;
-    if (!::WriteFile(Handle(file), bytes, static_cast<DWORD>(count), &written, nullptr)) {
+    if (!file_calls::WriteFile(Handle(file), bytes, static_cast<DWORD>(count), &written)) {
         ThrowLastIoError();
     }
     return written;
@@ -49,23 +53,31 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
 
 std::uint64_t FileSize(NativeFile file) {
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(Handle(file), &size)) ThrowLastIoError();
+    if (!file_calls::GetFileSizeEx(Handle(file), &size)) ThrowLastIoError();
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 bool IsSameFile(NativeFile file, std::string_view path) {
     BY_HANDLE_FILE_INFORMATION mine{};
-    if (!::GetFileInformationByHandle(Handle(file), &mine)) ThrowLastIoError();
+    if (!file_calls::GetFileInformationByHandle(Handle(file), &mine)) ThrowLastIoError();
     // No access is asked for, so the file's sharing rules do not keep us from looking.
-    const HANDLE other =
-        ::CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    // Nothing there, or nothing we may look at, cannot be this open file.
-    if (other == INVALID_HANDLE_VALUE) return false;
+    const HANDLE other = file_calls::CreateFileW(
+        Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (other == INVALID_HANDLE_VALUE) {
+        // Nothing there cannot be this open file. Any other failure leaves the question open,
+        // and going on could empty the input.
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return false;
+        ThrowIoError(code);
+    }
     BY_HANDLE_FILE_INFORMATION theirs{};
-    const bool known = ::GetFileInformationByHandle(other, &theirs);
-    ::CloseHandle(other);
-    if (!known) return false;
+    if (!file_calls::GetFileInformationByHandle(other, &theirs)) {
+        const DWORD code = ::GetLastError();
+        detail::Release(reinterpret_cast<NativeFile>(other));
+        ThrowIoError(code);
+    }
+    detail::CloseChecked(reinterpret_cast<NativeFile>(other));
     return mine.dwVolumeSerialNumber == theirs.dwVolumeSerialNumber &&
            mine.nFileIndexHigh == theirs.nFileIndexHigh &&
            mine.nFileIndexLow == theirs.nFileIndexLow;
@@ -73,15 +85,15 @@ bool IsSameFile(NativeFile file, std::string_view path) {
 
 // A failed close still releases the handle.
 void CloseChecked(NativeFile file) {
-    if (!::CloseHandle(Handle(file))) ThrowLastIoError();
+    if (!file_calls::CloseHandle(Handle(file))) ThrowLastIoError();
 }
 
-void Release(NativeFile file) { ::CloseHandle(Handle(file)); }
+void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
 }  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
-    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
