@@ -246,8 +246,12 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::remove(kReportFile);
 
     std::cout << "Holovar speed: " << MachineLine() << "\n"
-              << "Median of " << kRounds << " interleaved rounds; accented letters are "
-              << Format("%.1f", share * 100) << "% of the input's bytes.\n\n"
+              << "Time: the median of " << kRounds << " interleaved rounds; spread: the slowest "
+              << "round less the fastest, in per cent of the median; × dd, × tr: the median over "
+              << "theirs; peak memory: /usr/bin/time -f %M, the highest of the rounds; longest "
+              << "wait: the longest a message posted to the window waited before the window took "
+              << "it, in any round. Accented letters are " << Format("%.1f", share * 100)
+              << "% of the input's bytes.\n\n"
               << table.Markdown();
     if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
     return all_right ? 0 : 1;
