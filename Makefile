@@ -1,11 +1,18 @@
 # The front door: each target does all set-up on a fresh Debian 12 machine first.
-.PHONY: run test setup
+.PHONY: run test bench fuzz setup
 
 run: setup
 	scripts/run.sh
 
 test: setup
 	scripts/test.sh
+
+bench: setup
+	scripts/bench.sh
+
+# The fuzz targets for a minute each, or FUZZ_SECONDS.
+fuzz: setup
+	scripts/fuzz.sh $(or $(FUZZ_SECONDS),60)
 
 setup:
 	@scripts/setup.sh

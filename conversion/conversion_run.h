@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversion/output_path.h"
 #include "conversion/unaccent.h"
@@ -57,18 +58,22 @@ void ConversionRun(std::string_view input_path, const CompletionTexts& texts, Wi
     }
     platform::ByteWriter output(output_path);
 
+    // Bytes read, counted a step at a time: the caption needs the count only at multiples of
+    // the step. Per byte the loop keeps just a countdown to the next one, in a machine word, so
+    // that a 32-bit program, too, holds it in one register. A step of 0 (inputs under 20
+    // bytes), or one no word holds (a twentieth of over 80 GiB on 32 bits), shows no progress.
     std::uint64_t counter = 0;
-    // Counts down to the next progress update instead of dividing every byte. With a step
-    // of 0 it wraps to 2^64 - 1 at the first byte, so small inputs show no progress.
-    std::uint64_t until_progress = step;
+    const std::size_t word_step =
+        std::in_range<std::size_t>(step) ? static_cast<std::size_t>(step) : 0;
+    std::size_t until_progress = word_step;
     while (!input.AtEnd()) {
         window.ProcessPendingEvents();
         const std::uint8_t byte = input.Read();
-        ++counter;
         output.Write(UnaccentByte(byte));
-        if (--until_progress == 0) {
-            until_progress = step;
-            window.SetCaption(ProgressCaption(counter, size));
+        if (--until_progress == 0) [[unlikely]] {
+            until_progress = word_step;
+            counter += word_step;
+            if (word_step != 0) window.SetCaption(ProgressCaption(counter, size));
         }
     }
     input.Close();

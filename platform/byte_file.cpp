@@ -5,6 +5,19 @@
 
 namespace holovar::platform {
 
+void detail::Abandon(NativeFile file, const std::uint8_t* bytes, std::size_t count) {
+    try {
+        while (count > 0) {
+            const std::size_t written = WriteSome(file, bytes, count);
+            bytes += written;
+            count -= written;
+        }
+    } catch (const IoError&) {
+        // The run is already ending with an earlier failure, which is the one to report.
+    }
+    Release(file);
+}
+
 std::optional<std::string> TryReadWholeFile(std::string_view path) {
     try {
         ByteReader file(path);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/byte_file.h"
+#include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
 
 namespace holovar::platform {
@@ -23,102 +24,82 @@ int OpenChecked(std::string_view path, int flags) {
     const std::string name(path);
     int fd;
     do {
-        fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+        fd = file_calls::Open(name.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) ThrowLastIoError();
     return fd;
 }
 
-void CloseChecked(NativeFile& file) {
-    const int fd = Descriptor(file);
-    file = -1;  // a failed close still releases the descriptor
-    if (::close(fd) != 0) ThrowLastIoError();
-}
-
 }  // namespace
 
-ByteReader::ByteReader(std::string_view path)
-    : file_(OpenChecked(path, O_RDONLY)), buffer_(new std::uint8_t[kByteFileBufferSize]) {
+namespace detail {
+
+NativeFile OpenForReading(std::string_view path) {
+    const int fd = OpenChecked(path, O_RDONLY);
     struct stat status {};
-    if (::fstat(Descriptor(file_), &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (file_calls::Fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         const int code = S_ISDIR(status.st_mode) ? EISDIR : errno;
-        ::close(Descriptor(file_));
+        file_calls::Close(fd);
         ThrowIoError(code);
     }
     // Only a hint for the read-ahead; the reading works the same without it.
-    (void)::posix_fadvise(Descriptor(file_), 0, 0, POSIX_FADV_SEQUENTIAL);
+    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return fd;
 }
 
-ByteReader::~ByteReader() {
-    if (file_ >= 0) ::close(Descriptor(file_));
+NativeFile CreateForWriting(std::string_view path) {
+    return OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
-bool ByteReader::Refill() {
+std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     ssize_t count;
     do {
-        count = ::read(Descriptor(file_), buffer_.get(), kByteFileBufferSize);
+        count = file_calls::Read(Descriptor(file), buffer, size);
     } while (count < 0 && errno == EINTR);
     if (count < 0) ThrowLastIoError();
-    next_ = buffer_.get();
-    end_ = next_ + count;
-    return count > 0;
+    return static_cast<std::size_t>(count);
 }
 
-std::uint64_t ByteReader::Size() const {
+std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count) {
+    ssize_t written;
+    do {
+        written = file_calls::Write(Descriptor(file), bytes, count);
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) ThrowLastIoError();
+    return static_cast<std::size_t>(written);
+}
+
+std::uint64_t FileSize(NativeFile file) {
     struct stat status {};
-    if (::fstat(Descriptor(file_), &status) != 0) ThrowLastIoError();
+    if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowLastIoError();
     return static_cast<std::uint64_t>(status.st_size);
 }
 
-bool ByteReader::IsSameFileAs(std::string_view path) const {
+bool IsSameFile(NativeFile file, std::string_view path) {
     struct stat mine {};
-    if (::fstat(Descriptor(file_), &mine) != 0) ThrowLastIoError();
+    if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
     struct stat other {};
-    // Nothing there, or nothing we may look at, cannot be this open file.
-    if (::stat(std::string(path).c_str(), &other) != 0) return false;
+    if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
+        // Nothing there cannot be this open file. Any other failure leaves the question open,
+        // and going on could empty the input.
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        ThrowLastIoError();
+    }
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
-void ByteReader::Close() { CloseChecked(file_); }
-
-ByteWriter::ByteWriter(std::string_view path)
-    : file_(OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC)),
-      buffer_(new std::uint8_t[kByteFileBufferSize]),
-      flushed_(buffer_.get()),
-      next_(buffer_.get()),
-      end_(buffer_.get() + kByteFileBufferSize) {}
-
-ByteWriter::~ByteWriter() {
-    if (file_ < 0) return;
-    try {
-        Flush();
-    } catch (const IoError&) {
-        // The run is already ending with an earlier failure, which is the one to report.
-    }
-    ::close(Descriptor(file_));
+// A failed close still releases the descriptor.
+void CloseChecked(NativeFile file) {
+    if (file_calls::Close(Descriptor(file)) != 0) ThrowLastIoError();
 }
 
-void ByteWriter::Flush() {
-    while (flushed_ < next_) {
-        const ssize_t count =
-            ::write(Descriptor(file_), flushed_, static_cast<std::size_t>(next_ - flushed_));
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            ThrowLastIoError();
-        }
-        flushed_ += count;
-    }
-    flushed_ = next_ = buffer_.get();
-}
+void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
 
-void ByteWriter::Close() {
-    Flush();
-    CloseChecked(file_);
-}
+}  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
     struct stat status {};
-    return ::stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 }  // namespace holovar::platform

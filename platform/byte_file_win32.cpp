@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/byte_file.h"
+#include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
@@ -12,103 +13,87 @@ namespace {
 
 HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
+[[noreturn]] void ThrowIoError(DWORD code) { throw IoError(IoErrorText(code), code); }
+
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
-    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle =
+        file_calls::CreateFileW(Wide(path).c_str(), access, share, disposition,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(handle);
 }
 
-void CloseChecked(NativeFile& file) {
-    const HANDLE handle = Handle(file);
-    file = reinterpret_cast<NativeFile>(INVALID_HANDLE_VALUE);
-    if (!::CloseHandle(handle)) ThrowLastIoError();
-}
-
-bool IsOpen(NativeFile file) { return Handle(file) != INVALID_HANDLE_VALUE; }
-
 }  // namespace
 
-ByteReader::ByteReader(std::string_view path)
-    : file_(OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING)),
-      buffer_(new std::uint8_t[kByteFileBufferSize]) {}
+namespace detail {
 
-ByteReader::~ByteReader() {
-    if (IsOpen(file_)) ::CloseHandle(Handle(file_));
+NativeFile OpenForReading(std::string_view path) {
+    return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
-bool ByteReader::Refill() {
+NativeFile CreateForWriting(std::string_view path) {
+    return OpenChecked(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+}
+
+std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     DWORD count = 0;
-    if (!::ReadFile(Handle(file_), buffer_.get(), kByteFileBufferSize, &count, nullptr)) {
+    if (!file_calls::ReadFile(Handle(file), buffer, static_cast<DWORD>(size), &count)) {
         ThrowLastIoError();
     }
-    next_ = buffer_.get();
-    end_ = next_ + count;
-    return count > 0;
+    return count;
 }
 
-std::uint64_t ByteReader::Size() const {
+std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count) {
+    DWORD written = 0;
+    if (!file_calls::WriteFile(Handle(file), bytes, static_cast<DWORD>(count), &written)) {
+        ThrowLastIoError();
+    }
+    return written;
+}
+
+std::uint64_t FileSize(NativeFile file) {
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(Handle(file_), &size)) ThrowLastIoError();
+    if (!file_calls::GetFileSizeEx(Handle(file), &size)) ThrowLastIoError();
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-bool ByteReader::IsSameFileAs(std::string_view path) const {
+bool IsSameFile(NativeFile file, std::string_view path) {
     BY_HANDLE_FILE_INFORMATION mine{};
-    if (!::GetFileInformationByHandle(Handle(file_), &mine)) ThrowLastIoError();
+    if (!file_calls::GetFileInformationByHandle(Handle(file), &mine)) ThrowLastIoError();
     // No access is asked for, so the file's sharing rules do not keep us from looking.
-    const HANDLE other =
-        ::CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    // Nothing there, or nothing we may look at, cannot be this open file.
-    if (other == INVALID_HANDLE_VALUE) return false;
+    const HANDLE other = file_calls::CreateFileW(
+        Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (other == INVALID_HANDLE_VALUE) {
+        // Nothing there cannot be this open file. Any other failure leaves the question open,
+        // and going on could empty the input.
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return false;
+        ThrowIoError(code);
+    }
     BY_HANDLE_FILE_INFORMATION theirs{};
-    const bool known = ::GetFileInformationByHandle(other, &theirs);
-    ::CloseHandle(other);
-    if (!known) return false;
+    if (!file_calls::GetFileInformationByHandle(other, &theirs)) {
+        const DWORD code = ::GetLastError();
+        detail::Release(reinterpret_cast<NativeFile>(other));
+        ThrowIoError(code);
+    }
+    detail::CloseChecked(reinterpret_cast<NativeFile>(other));
     return mine.dwVolumeSerialNumber == theirs.dwVolumeSerialNumber &&
            mine.nFileIndexHigh == theirs.nFileIndexHigh &&
            mine.nFileIndexLow == theirs.nFileIndexLow;
 }
 
-void ByteReader::Close() { CloseChecked(file_); }
-
-ByteWriter::ByteWriter(std::string_view path)
-    : file_(OpenChecked(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS)),
-      buffer_(new std::uint8_t[kByteFileBufferSize]),
-      flushed_(buffer_.get()),
-      next_(buffer_.get()),
-      end_(buffer_.get() + kByteFileBufferSize) {}
-
-ByteWriter::~ByteWriter() {
-    if (!IsOpen(file_)) return;
-    try {
-        Flush();
-    } catch (const IoError&) {
-        // The run is already ending with an earlier failure, which is the one to report.
-    }
-    ::CloseHandle(Handle(file_));
+// A failed close still releases the handle.
+void CloseChecked(NativeFile file) {
+    if (!file_calls::CloseHandle(Handle(file))) ThrowLastIoError();
 }
 
-void ByteWriter::Flush() {
-    while (flushed_ < next_) {
-        DWORD count = 0;
-        if (!::WriteFile(Handle(file_), flushed_, static_cast<DWORD>(next_ - flushed_), &count,
-                         nullptr)) {
-            ThrowLastIoError();
-        }
-        flushed_ += count;
-    }
-    flushed_ = next_ = buffer_.get();
-}
+void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
-void ByteWriter::Close() {
-    Flush();
-    CloseChecked(file_);
-}
+}  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
-    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

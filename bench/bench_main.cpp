@@ -1,0 +1,251 @@
+// holovar-bench: times Holovar's unaccented copy of generated Czech text against the plain
+// copy of dd and the same mapping done by GNU tr, on the same files, rounds interleaved.
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/czech_text.h"
+#include "bench/same_contents.h"
+#include "bench/text_table.h"
+#include "bench/timed_command.h"
+#include "conversion/output_path.h"
+#include "platform/byte_file.h"
+
+namespace holovar::bench {
+
+namespace {
+
+constexpr int kRounds = 7;
+
+struct InputSize {
+    std::uint64_t bytes;
+    std::string label;
+    std::string file;
+};
+
+const InputSize kSizes[] = {
+    {std::uint64_t{1} << 20, "1 MiB", "czech-1m.txt"},
+    {std::uint64_t{16} << 20, "16 MiB", "czech-16m.txt"},
+    {std::uint64_t{256} << 20, "256 MiB", "czech-256m.txt"},
+};
+
+// What the rows run; paths are absolute, since the benchmark works in its data folder.
+struct Programs {
+    std::string holovar_cli;
+    std::string holovar_cli_exe;
+};
+
+// dd copies the input as it is; every other row maps it as tr does.
+enum class Expected { kInput, kTrOutput };
+
+struct Row {
+    std::string name;
+    Expected expected;
+    std::function<Command(const std::string& input)> command;
+    std::function<std::string(const std::string& input)> output;  // the file the command writes
+    bool measures_memory = false;                                 // under /usr/bin/time -f %M
+};
+
+struct Measurement {
+    std::vector<double> seconds;
+    std::uint64_t peak_memory_kib = 0;
+    bool wrong = false;
+    bool failed = false;
+};
+
+constexpr std::string_view kPeakMemoryFile = "peak-memory.txt";
+
+// The places of the two rows the others are measured against.
+constexpr std::size_t kDdRow = 0;
+constexpr std::size_t kTrRow = 1;
+
+std::vector<Row> Rows(const Programs& programs) {
+    const auto holovar_output = [](const std::string& input) { return OutputPathFor(input); };
+    return {
+        {"dd bs=128K", Expected::kInput,
+         [](const std::string& input) {
+             return Command{{"dd", "if=" + input, "of=dd-copy.txt", "bs=128K", "status=none"}};
+         },
+         [](const std::string&) { return std::string("dd-copy.txt"); }, true},
+        {"GNU tr", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{{"tr", AccentedLetters(), PlainLetters()}, input, "tr-copy.txt"};
+         },
+         [](const std::string&) { return std::string("tr-copy.txt"); }, true},
+        {"holovar-cli", Expected::kTrOutput,
+         [&programs](const std::string& input) {
+             return Command{{programs.holovar_cli, input}};
+         },
+         holovar_output, true},
+        {"holovar-cli.exe under Wine", Expected::kTrOutput,
+         [&programs](const std::string& input) {
+             return Command{{"wine", programs.holovar_cli_exe, input}};
+         },
+         holovar_output},
+    };
+}
+
+std::uint64_t ReadNumber(std::string_view path) {
+    std::ifstream file{std::string(path)};
+    std::uint64_t number = 0;
+    file >> number;
+    return number;
+}
+
+void RunOnce(const Row& row, const std::string& input, const std::string& reference,
+             Measurement& measurement) {
+    Command command = row.command(input);
+    if (row.measures_memory) {
+        command.arguments.insert(command.arguments.begin(),
+                                 {"/usr/bin/time", "-f", "%M", "-o", std::string(kPeakMemoryFile)});
+    }
+    const CommandResult result = RunTimed(command);
+    const std::string output = row.output(input);
+    if (!result.succeeded) {
+        measurement.failed = true;
+    } else {
+        const std::string& expected = row.expected == Expected::kInput ? input : reference;
+        if (!SameContents(output, expected)) measurement.wrong = true;
+        if (row.measures_memory) {
+            measurement.peak_memory_kib =
+                std::max(measurement.peak_memory_kib, ReadNumber(kPeakMemoryFile));
+        }
+        measurement.seconds.push_back(result.seconds);
+    }
+    std::filesystem::remove(output);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string Format(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::vector<std::string> Cells(const InputSize& size, const Row& row, const Measurement& mine,
+                               const Measurement& dd, const Measurement& tr) {
+    const std::string output = mine.failed                        ? "FAILED"
+                               : mine.wrong                       ? "WRONG"
+                               : row.expected == Expected::kInput ? "same as input"
+                                                                  : "same as tr";
+    if (mine.seconds.empty()) return {size.label, row.name, "", "", "", "", "", "", "", output};
+    const double median = Median(mine.seconds);
+    const auto [fastest, slowest] = std::minmax_element(mine.seconds.begin(), mine.seconds.end());
+    const auto ratio = [&](const Measurement& other) {
+        return other.seconds.empty() ? std::string()
+                                     : Format("%.2f", median / Median(other.seconds));
+    };
+    return {size.label,
+            row.name,
+            Format("%.1f ms", median * 1000),
+            Format("%.0f%%", (*slowest - *fastest) / median * 100),
+            Format("%.0f", static_cast<double>(size.bytes) / median / 1e6),
+            ratio(dd),
+            ratio(tr),
+            row.measures_memory
+                ? Format("%.1f MiB", static_cast<double>(mine.peak_memory_kib) / 1024)
+                : "",
+            "",
+            output};
+}
+
+std::string MachineLine() {
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
+    std::string model;
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; model.empty() && std::getline(cpuinfo, line);) {
+        if (line.starts_with("model name")) model = line.substr(line.find(':') + 2);
+    }
+    return std::string(date) + ", " + std::to_string(cores) + " cores (nproc), " + model;
+}
+
+int Run(const std::filesystem::path& data_folder, const Programs& programs) {
+    std::filesystem::create_directories(data_folder);
+    std::filesystem::current_path(data_folder);
+    std::cerr << "holovar-bench: writing the inputs in " << data_folder.string() << "\n";
+    for (const InputSize& size : kSizes) WriteCzechText(size.file, size.bytes);
+    const std::optional<std::string> sample = platform::TryReadWholeFile(kSizes[0].file);
+    const double share = AccentedShare(sample.value_or(""));
+
+    const std::vector<Row> rows = Rows(programs);
+    TextTable table({"input", "program", "time", "spread", "MB/s", "× dd", "× tr", "peak memory",
+                     "longest wait", "output"},
+                    2);
+    // Once untimed, so that no row's first round pays for loading Wine or filling a cache.
+    for (const Row& row : rows) {
+        RunTimed(row.command(kSizes[0].file));
+        std::filesystem::remove(row.output(kSizes[0].file));
+    }
+    bool all_right = true;
+    for (const InputSize& size : kSizes) {
+        const std::string reference = "reference.txt";
+        RunTimed(rows[kTrRow].command(size.file));
+        std::filesystem::rename(rows[kTrRow].output(size.file), reference);
+
+        std::vector<Measurement> measurements(rows.size());
+        for (int round = 0; round < kRounds; ++round) {
+            std::cerr << "holovar-bench: " << size.label << ", round " << round + 1 << " of "
+                      << kRounds << "\n";
+            // Each round starts with another row, so that no row always follows the same one.
+            for (std::size_t step = 0; step < rows.size(); ++step) {
+                const std::size_t index = (step + static_cast<std::size_t>(round)) % rows.size();
+                RunOnce(rows[index], size.file, reference, measurements[index]);
+            }
+        }
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const Measurement& mine = measurements[index];
+            if (mine.failed || mine.wrong) all_right = false;
+            table.AddRow(
+                Cells(size, rows[index], mine, measurements[kDdRow], measurements[kTrRow]));
+        }
+        std::filesystem::remove(reference);
+    }
+    std::filesystem::remove(kPeakMemoryFile);
+
+    std::cout << "Holovar speed: " << MachineLine() << "\n"
+              << "Median of " << kRounds << " interleaved rounds; accented letters are "
+              << Format("%.1f", share * 100) << "% of the input's bytes.\n\n"
+              << table.Markdown();
+    if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
+    return all_right ? 0 : 1;
+}
+
+}  // namespace
+
+}  // namespace holovar::bench
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "Usage: holovar-bench DATA_FOLDER HOLOVAR_CLI HOLOVAR_CLI_EXE\n";
+        return 2;
+    }
+    try {
+        const holovar::bench::Programs programs{std::filesystem::absolute(argv[2]).string(),
+                                                std::filesystem::absolute(argv[3]).string()};
+        return holovar::bench::Run(argv[1], programs);
+    } catch (const std::exception& error) {
+        std::cerr << "holovar-bench: " << error.what() << "\n";
+        return 1;
+    }
+}

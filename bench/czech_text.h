@@ -1,0 +1,22 @@
+// Czech-like text in Windows-1250 for the speed benchmark, the same bytes for the same size.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace holovar::bench {
+
+// The 30 accented Czech letters, and at the same positions their plain letters, in
+// Windows-1250: the two sets handed to tr, spelled out apart from the program's own table.
+std::string AccentedLetters();
+std::string PlainLetters();
+
+// Writes `size` bytes to `path`: sentences of common Czech words, capitals at their starts,
+// CRLF lines of at most 72 columns, paragraphs, and now and then a heading in capitals.
+void WriteCzechText(const std::string& path, std::uint64_t size);
+
+// The share of `text`'s bytes that are among the 30 accented letters.
+double AccentedShare(std::string_view text);
+
+}  // namespace holovar::bench

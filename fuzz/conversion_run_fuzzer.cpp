@@ -1,0 +1,91 @@
+// Fuzzes the conversion run through the real file routines: the copy of any content has its
+// length, every byte of it is UnaccentByte of the input's byte, a second pass changes nothing,
+// and the progress shows as often as promised.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/conversion_run.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using holovar::fuzz::Check;
+
+class CountingWindow {
+  public:
+    void ProcessPendingEvents() { ++events_; }
+    void SetCaption(std::string_view caption) { captions_.emplace_back(caption); }
+    void ShowMessage(std::string_view, std::string_view) { ++messages_; }
+
+    std::size_t events() const { return events_; }
+    const std::vector<std::string>& captions() const { return captions_; }
+    std::size_t messages() const { return messages_; }
+
+  private:
+    std::size_t events_ = 0;
+    std::vector<std::string> captions_;
+    std::size_t messages_ = 0;
+};
+
+// The copy of `input`, checked for what every run promises whatever it copies.
+std::string Converted(const std::string& input, std::size_t size) {
+    CountingWindow window;
+    try {
+        holovar::ConversionRun(input, {"Warning", "Changes were saved to file "}, window);
+    } catch (const holovar::platform::IoError& error) {
+        Check(false, error.what());
+    }
+    Check(window.events() == size, "one events call for every byte");
+    Check(window.messages() == 1, "one completion message");
+    Check(!window.captions().empty() && window.captions().back() == holovar::kProductName,
+          "the caption ends as the product name");
+    const std::size_t updates = window.captions().size() - 1;
+    if (size < 20) {
+        Check(updates == 0, "no progress under 20 bytes");
+    } else if (size < 400) {
+        Check(updates >= 20 && updates <= 39, "20 to 39 progress updates from 20 to 399 bytes");
+    } else {
+        Check(updates == 20, "20 progress updates from 400 bytes on");
+    }
+    const std::optional<std::string> copy =
+        holovar::test_support::ReadBytes(holovar::OutputPathFor(input));
+    Check(copy.has_value(), "the copy is there");
+    return *copy;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // One folder for the whole fuzzing process, removed as it ends.
+    static const holovar::test_support::TempFolder folder;
+    static const std::string input = folder.PathOf("dopis.txt");
+
+    // An odd first byte puts the rest just before the end of the file routines' first buffer,
+    // so that it crosses the buffer's end; an even one makes the rest the whole content.
+    std::string content;
+    if (size > 0 && data[0] % 2 == 1) {
+        content.resize(holovar::platform::kByteFileBufferSize - data[0] / 2);
+        for (std::size_t i = 0; i < content.size(); ++i) {
+            content[i] = static_cast<char>(i * 7 % 256);
+        }
+    }
+    if (size > 0) content.append(reinterpret_cast<const char*>(data) + 1, size - 1);
+    holovar::test_support::WriteBytes(input, content);
+
+    const std::string copy = Converted(input, content.size());
+    Check(copy.size() == content.size(), "the copy is as long as the input");
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        Check(static_cast<std::uint8_t>(copy[i]) ==
+                  holovar::UnaccentByte(static_cast<std::uint8_t>(content[i])),
+              "every byte of the copy is UnaccentByte of the input's");
+    }
+    Check(holovar::test_support::ReadBytes(input) == content, "the input is unchanged");
+    Check(Converted(holovar::OutputPathFor(input), copy.size()) == copy,
+          "a second pass changes nothing");
+    return 0;
+}

@@ -1,0 +1,25 @@
+// Fuzzes the copy's name: for any path, the copy's name differs from it, is one byte longer,
+// and names a file in the same folder.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "conversion/output_path.h"
+#include "fuzz/fuzz_check.h"
+#include "platform/path_parts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using holovar::fuzz::Check;
+    using holovar::platform::DirectoryPart;
+
+    const std::string_view path(reinterpret_cast<const char*>(data), size);
+    const std::string output = holovar::OutputPathFor(path);
+    Check(output != path, "the copy's name differs from the input's");
+    Check(output.size() == path.size() + 1, "the copy's name is the input's with one \"2\" added");
+    Check(DirectoryPart(output) == DirectoryPart(path), "the copy stays in the input's folder");
+    const std::string_view name = std::string_view(output).substr(DirectoryPart(output).size());
+    Check(!name.empty() && name != "." && name != "..",
+          "the copy names a file in the folder, not the folder or the one above it");
+    return 0;
+}

@@ -1,0 +1,17 @@
+// The plain system calls of the POSIX byte files; alone in this file so that a test program's
+// failing versions take its place at link time.
+#include "platform/file_calls_posix.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace holovar::platform::file_calls {
+
+int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
+ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
+ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }
+int Close(int fd) { return ::close(fd); }
+
+}  // namespace holovar::platform::file_calls

@@ -1,0 +1,23 @@
+// The plain system calls of the Win32 byte files; alone in this file so that a test program's
+// failing versions take its place at link time.
+#include "platform/file_calls_win32.h"
+
+namespace holovar::platform::file_calls {
+
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {
+    return ::CreateFileW(path, access, share, nullptr, disposition, flags, nullptr);
+}
+BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size) { return ::GetFileSizeEx(file, size); }
+BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information) {
+    return ::GetFileInformationByHandle(file, information);
+}
+DWORD GetFileAttributesW(LPCWSTR path) { return ::GetFileAttributesW(path); }
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
+    return ::ReadFile(file, buffer, count, done, nullptr);
+}
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done) {
+    return ::WriteFile(file, buffer, count, done, nullptr);
+}
+BOOL CloseHandle(HANDLE file) { return ::CloseHandle(file); }
+
+}  // namespace holovar::platform::file_calls

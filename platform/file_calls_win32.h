@@ -1,0 +1,17 @@
+// The system calls of the Win32 byte files, in one place: a test program may link failing
+// versions in their stead (file_faults.h), while the programs get the plain calls.
+#pragma once
+
+#include "platform/win32.h"
+
+namespace holovar::platform::file_calls {
+
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, DWORD disposition, DWORD flags);
+BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size);
+BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
+DWORD GetFileAttributesW(LPCWSTR path);
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done);
+BOOL CloseHandle(HANDLE file);
+
+}  // namespace holovar::platform::file_calls

@@ -1,0 +1,91 @@
+// Test programs' versions of the POSIX byte files' system calls: counted, and the chosen one
+// failed with its errno.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/file_calls_posix.h"
+#include "platform/file_faults.h"
+
+namespace holovar::platform {
+
+namespace {
+
+using file_faults::FileCall;
+
+// True, with errno set, when this call is the one to fail.
+bool Fails(FileCall call) {
+    const std::optional<std::uint32_t> code = file_faults::CountCall(call);
+    if (code) errno = static_cast<int>(*code);
+    return code.has_value();
+}
+
+// The bytes a read or write moved, recorded.
+ssize_t Moved(ssize_t bytes) {
+    if (bytes > 0) file_faults::RecordBytes(static_cast<std::size_t>(bytes));
+    return bytes;
+}
+
+}  // namespace
+
+namespace file_calls {
+
+int Open(const char* path, int flags, mode_t mode) {
+    return Fails(FileCall::kOpen) ? -1 : ::open(path, flags, mode);
+}
+
+int Fstat(int fd, struct stat* status) {
+    return Fails(FileCall::kStatus) ? -1 : ::fstat(fd, status);
+}
+
+int Stat(const char* path, struct stat* status) {
+    return Fails(FileCall::kLookup) ? -1 : ::stat(path, status);
+}
+
+ssize_t Read(int fd, void* buffer, std::size_t count) {
+    return Fails(FileCall::kRead) ? -1 : Moved(::read(fd, buffer, count));
+}
+
+ssize_t Write(int fd, const void* buffer, std::size_t count) {
+    return Fails(FileCall::kWrite) ? -1 : Moved(::write(fd, buffer, count));
+}
+
+int Close(int fd) {
+    const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);
+    // Linux releases the descriptor even when its close fails.
+    const int result = ::close(fd);
+    if (!code) return result;
+    errno = static_cast<int>(*code);
+    return -1;
+}
+
+}  // namespace file_calls
+
+namespace file_faults {
+
+std::uint32_t SystemErrorCode(SystemError error) {
+    switch (error) {
+        case SystemError::kNotFound:
+            return ENOENT;
+        case SystemError::kAccessDenied:
+            return EACCES;
+        case SystemError::kDiskFull:
+            return ENOSPC;
+    }
+    return 0;
+}
+
+std::size_t OpenFileCount() {
+    std::size_t count = 0;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat status {};
+        if (::stat(descriptor.path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) ++count;
+    }
+    return count;
+}
+
+}  // namespace file_faults
+
+}  // namespace holovar::platform

@@ -1,0 +1,66 @@
+// The benchmark's input: tr's two sets are the letter table, and the text is fixed by its size
+// and reads like Czech.
+#include "bench/czech_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "conversion/unaccent.h"
+#include "tests/support/temp_folder.h"
+
+namespace holovar::bench {
+namespace {
+
+class CzechTextTest : public ::testing::Test {
+  protected:
+    // The text of `size` bytes, written to a file and read back.
+    std::string Text(std::uint64_t size, std::string_view name) {
+        const std::string path = folder_.PathOf(name);
+        WriteCzechText(path, size);
+        return test_support::ReadBytes(path).value_or("(unreadable)");
+    }
+
+  private:
+    test_support::TempFolder folder_;
+};
+
+TEST(TrSets, AreTheLetterTable) {
+    const std::string accented = AccentedLetters();
+    const std::string plain = PlainLetters();
+    ASSERT_EQ(accented.size(), 30u);
+    ASSERT_EQ(plain.size(), accented.size());
+    for (std::size_t index = 0; index < accented.size(); ++index) {
+        EXPECT_EQ(UnaccentByte(static_cast<std::uint8_t>(accented[index])),
+                  static_cast<std::uint8_t>(plain[index]))
+            << "place " << index;
+    }
+    for (unsigned value = 0; value < 256; ++value) {
+        const bool in_set = accented.find(static_cast<char>(value)) != std::string::npos;
+        EXPECT_EQ(UnaccentByte(static_cast<std::uint8_t>(value)) != value, in_set)
+            << "byte 0x" << std::hex << value;
+    }
+}
+
+TEST_F(CzechTextTest, IsTheSameForTheSameSizeAndALongerTextGoesOnFromIt) {
+    const std::string text = Text(100'000, "a.txt");
+    EXPECT_EQ(text.size(), 100'000u);
+    EXPECT_EQ(Text(100'000, "b.txt"), text);
+    EXPECT_EQ(Text(40'000, "c.txt"), text.substr(0, 40'000));
+}
+
+TEST_F(CzechTextTest, HoldsEveryAccentedLetterAtTheShareOfCzechText) {
+    const std::string text = Text(1 << 20, "czech.txt");
+    for (const char letter : AccentedLetters()) {
+        EXPECT_NE(text.find(letter), std::string::npos)
+            << "byte 0x" << std::hex << unsigned{static_cast<std::uint8_t>(letter)};
+    }
+    // In Czech prose about one byte in 11 to 20 is an accented letter.
+    EXPECT_GT(AccentedShare(text), 0.05);
+    EXPECT_LT(AccentedShare(text), 0.09);
+    EXPECT_NE(text.find("\r\n\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace holovar::bench

@@ -1,0 +1,188 @@
+// Every file operation of a conversion run made to fail in turn: the run ends with that error,
+// the input keeps its bytes, the copy holds the bytes written before the failure, and nothing
+// stays open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/conversion_run.h"
+#include "platform/file_faults.h"
+#include "tests/conversion/run_samples.h"
+#include "tests/support/temp_folder.h"
+
+namespace holovar {
+namespace {
+
+using platform::file_faults::FileCall;
+using platform::file_faults::FileCallRecord;
+using platform::file_faults::SystemError;
+
+// What the output's name holds before the run: it must stay until the run creates the output.
+constexpr std::string_view kOlderCopy = "an older copy";
+
+struct Fault {
+    SystemError error;
+    std::string_view text;
+};
+
+constexpr Fault kFaults[] = {
+    {SystemError::kNotFound, "File not found"},
+    {SystemError::kAccessDenied, "File access denied"},
+    {SystemError::kDiskFull, "Disk full"},
+};
+
+std::string_view CallName(FileCall call) {
+    switch (call) {
+        case FileCall::kOpen:
+            return "open";
+        case FileCall::kLookup:
+            return "lookup";
+        case FileCall::kStatus:
+            return "status";
+        case FileCall::kRead:
+            return "read";
+        case FileCall::kWrite:
+            return "write";
+        case FileCall::kClose:
+            return "close";
+    }
+    return "?";
+}
+
+// How many bytes a run that made `calls` had written, to the system or into its buffer, when
+// call number `failing` failed after the output was created. An abandoned writer hands its
+// buffer to the system as it is released, so these are the bytes its copy holds: a read fails
+// with every byte of the reads before it written; a write with the bytes up to its end
+// written, because the release makes it once more (and the fault comes only once); the closes
+// at the end with the whole copy written.
+std::size_t BytesWrittenAt(const std::vector<FileCallRecord>& calls, std::size_t failing) {
+    std::size_t read = 0;
+    std::size_t written = 0;
+    for (std::size_t before = 0; before + 1 < failing; ++before) {
+        if (calls[before].call == FileCall::kRead) read += calls[before].bytes;
+        if (calls[before].call == FileCall::kWrite) written += calls[before].bytes;
+    }
+    const FileCallRecord& failed = calls[failing - 1];
+    return failed.call == FileCall::kWrite ? written + failed.bytes : read;
+}
+
+struct Outcome {
+    std::optional<platform::IoError> error;
+    test_support::RecordingWindow window;
+    std::vector<FileCallRecord> calls;
+    std::size_t files_open_before = 0;
+    std::size_t files_open_after = 0;
+};
+
+class ConversionFaultTest : public ::testing::Test {
+  protected:
+    // A run on fresh files in which call number `failing_call` fails with `code`.
+    Outcome Run(std::size_t failing_call, std::uint32_t code) {
+        test_support::WriteBytes(input_, input_bytes_);
+        test_support::WriteBytes(output_, kOlderCopy);
+        Outcome outcome;
+        outcome.files_open_before = platform::file_faults::OpenFileCount();
+        platform::file_faults::StartCounting(failing_call, code);
+        outcome.error = test_support::RunOn(input_, outcome.window);
+        platform::file_faults::StopCounting();
+        outcome.calls = platform::file_faults::CallsMade();
+        outcome.files_open_after = platform::file_faults::OpenFileCount();
+        return outcome;
+    }
+
+    test_support::TempFolder folder_;
+    const std::string input_ = folder_.PathOf("dopis.txt");
+    const std::string output_ = folder_.PathOf("dopis2.txt");
+    // Two and a half buffers: full reads and writes, and a last short one.
+    const std::string input_bytes_ =
+        test_support::SampleBytes(platform::kByteFileBufferSize * 5 / 2);
+    const std::string copy_bytes_ = test_support::Unaccented(input_bytes_);
+};
+
+TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLosesNothing) {
+    const Outcome clean = Run(0, 0);
+    ASSERT_FALSE(clean.error) << clean.error->what();
+    ASSERT_EQ(test_support::ReadBytes(output_), copy_bytes_);
+    ASSERT_EQ(clean.window.messages.size(), 1u);
+    ASSERT_EQ(clean.window.captions.back(), kProductName);
+    const std::vector<std::string> progress(clean.window.captions.begin(),
+                                            clean.window.captions.end() - 1);
+    ASSERT_FALSE(progress.empty());
+
+    const std::vector<FileCallRecord>& calls = clean.calls;
+    ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the size measurement's open comes first";
+    ASSERT_EQ(calls.back().call, FileCall::kClose) << "the output's close comes last";
+    // Numbered from 1, as the calls are counted.
+    const auto last_of = [&calls](FileCall call) {
+        const auto found = std::find_if(calls.rbegin(), calls.rend(),
+                                        [call](const FileCallRecord& c) { return c.call == call; });
+        return static_cast<std::size_t>(calls.rend() - found);
+    };
+    const std::size_t output_create = last_of(FileCall::kOpen);
+    const std::size_t last_read = last_of(FileCall::kRead);
+
+    std::size_t injected = 0;
+    std::size_t ended_with_error = 0;
+    std::size_t completed = 0;
+    std::size_t inputs_changed = 0;
+    std::size_t files_left_open = 0;
+    for (const Fault& fault : kFaults) {
+        const std::uint32_t code = platform::file_faults::SystemErrorCode(fault.error);
+        for (std::size_t failing = 1; failing <= calls.size(); ++failing) {
+            const FileCall call = calls[failing - 1].call;
+            SCOPED_TRACE(std::string(fault.text) + " at call " + std::to_string(failing) + " of " +
+                         std::to_string(calls.size()) + ", a " + std::string(CallName(call)));
+            const Outcome outcome = Run(failing, code);
+            ++injected;
+            ASSERT_GE(outcome.calls.size(), failing) << "the run stopped before the failing call";
+
+            if (test_support::ReadBytes(input_) != input_bytes_) ++inputs_changed;
+            if (outcome.files_open_after != outcome.files_open_before) ++files_left_open;
+            EXPECT_EQ(test_support::ReadBytes(input_), input_bytes_);
+            EXPECT_EQ(outcome.files_open_after, outcome.files_open_before);
+
+            if (call == FileCall::kLookup && fault.error == SystemError::kNotFound) {
+                // "Nothing is there" answers the question whether the output is the input: the
+                // run goes on and writes the whole copy.
+                EXPECT_FALSE(outcome.error);
+                EXPECT_EQ(test_support::ReadBytes(output_), copy_bytes_);
+                EXPECT_EQ(outcome.window.messages, clean.window.messages);
+                EXPECT_EQ(outcome.window.captions, clean.window.captions);
+                ++completed;
+            } else {
+                ASSERT_TRUE(outcome.error);
+                EXPECT_EQ(outcome.error->what(), fault.text);
+                EXPECT_EQ(outcome.error->SystemCode(), code);
+                EXPECT_TRUE(outcome.window.messages.empty());
+                // The caption keeps the last progress text it had.
+                const std::vector<std::string>& captions = outcome.window.captions;
+                ASSERT_LE(captions.size(), progress.size());
+                EXPECT_TRUE(std::equal(captions.begin(), captions.end(), progress.begin()));
+                if (failing > last_read) {
+                    EXPECT_EQ(captions, progress);
+                }
+                const std::string expected_output =
+                    failing <= output_create
+                        ? std::string(kOlderCopy)
+                        : copy_bytes_.substr(0, BytesWrittenAt(calls, failing));
+                EXPECT_EQ(test_support::ReadBytes(output_), expected_output);
+                ++ended_with_error;
+            }
+        }
+    }
+    std::cout << "[ figures  ] file operations in one run: " << calls.size()
+              << "; failures injected: " << injected << " (" << std::size(kFaults)
+              << " errors at each operation); runs ended with the error's text: "
+              << ended_with_error << "; runs completed on a \"not found\" lookup: " << completed
+              << "; inputs changed: " << inputs_changed << "; files left open: " << files_left_open
+              << "\n";
+}
+
+}  // namespace
+}  // namespace holovar

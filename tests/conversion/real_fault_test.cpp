@@ -1,0 +1,110 @@
+// Faults of the real file system that a run meets on every system: names longer than the
+// system allows, and an output name taken by a read-only file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "conversion/conversion_run.h"
+#include "tests/conversion/run_samples.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged_scope.h"
+
+namespace holovar {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FileSystemPath;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
+
+constexpr std::string_view kCzech =
+    "\xC8"
+    "esk\xFD text";  // "Český text"
+
+// The names in `folder`.
+std::set<std::string> NamesIn(const TempFolder& folder) {
+    std::set<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(test_support::FileSystemPath(folder.Path()))) {
+        names.insert(test_support::ProgramPath(entry.path().filename()));
+    }
+    return names;
+}
+
+struct LongPathCase {
+    std::string_view what;
+    std::string input_name;  // in the temporary folder
+    bool input_exists;
+};
+
+TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
+    // 255 bytes is the longest name both systems hold: the copy's name is one byte longer.
+    const std::string longest_name = std::string(251, 'n') + ".txt";
+    std::string deep_path;
+    for (int level = 0; level < 40; ++level) deep_path += std::string(200, 'd') + "/";
+    const LongPathCase cases[] = {
+        {"an output name one byte too long", longest_name, true},
+        {"an input path of 8000 bytes", deep_path + "dopis.txt", false},
+    };
+    std::size_t tried = 0;
+    for (const LongPathCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        const std::string input = folder.PathOf(row.input_name);
+        if (row.input_exists) WriteBytes(input, kCzech);
+        const std::set<std::string> names_before = NamesIn(folder);
+        test_support::RecordingWindow window;
+        const std::optional<platform::IoError> error = test_support::RunOn(input, window);
+        ASSERT_TRUE(error) << "the run completed";
+        // The system's own error, not one of the run's.
+        EXPECT_NE(error->SystemCode(), 0u);
+        EXPECT_EQ(error->what(), platform::IoErrorText(error->SystemCode()));
+        if (row.input_exists) {
+            EXPECT_EQ(ReadBytes(input), kCzech);
+        }
+        EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
+        EXPECT_TRUE(window.messages.empty());
+        EXPECT_EQ(window.events_calls, 0u);
+        ++tried;
+    }
+    std::cout << "[ figures  ] real faults tried: " << tried
+              << " paths longer than the system allows\n";
+}
+
+TEST(RealFaults, AnOutputNameTakenByAReadOnlyFileEndsTheRunAndKeepsThatFile) {
+    TempFolder folder;
+    // Open to every user, so that the unprivileged user below can read the input.
+    fs::permissions(FileSystemPath(folder.Path()), fs::perms::all);
+    const std::string input = folder.PathOf("dopis.txt");
+    const std::string output = folder.PathOf("dopis2.txt");
+    WriteBytes(input, kCzech);
+    constexpr std::string_view kKept = "a read-only copy";
+    WriteBytes(output, kKept);
+    fs::permissions(FileSystemPath(output),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    const test_support::UnprivilegedScope unprivileged;
+    if (std::ofstream(FileSystemPath(output), std::ios::app).is_open()) {
+        GTEST_SKIP() << "A read-only file does not stop this user from writing it here (Wine "
+                        "run by root).";
+    }
+    test_support::RecordingWindow window;
+    const std::optional<platform::IoError> error = test_support::RunOn(input, window);
+    ASSERT_TRUE(error) << "the run wrote over a read-only file";
+    EXPECT_STREQ(error->what(), "File access denied");
+    EXPECT_EQ(ReadBytes(input), kCzech);
+    EXPECT_EQ(ReadBytes(output), kKept);
+    EXPECT_TRUE(window.messages.empty());
+    std::cout << "[ figures  ] real faults tried: 1 output name taken by a read-only file\n";
+}
+
+}  // namespace
+}  // namespace holovar

@@ -1,0 +1,42 @@
+// What the run's fault tests share: sample contents, their unaccented copies, and a run that
+// gives its I/O error instead of throwing it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/conversion_run.h"
+#include "tests/conversion/recording_window.h"
+
+namespace holovar::test_support {
+
+inline constexpr CompletionTexts kBuiltInTexts{"Warning", "Changes were saved to file "};
+
+// `size` bytes running through every byte value from `first`, the Czech letters among them.
+inline std::string SampleBytes(std::size_t size, unsigned first = 0) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((first + i * 7) % 256);
+    return bytes;
+}
+
+inline std::string Unaccented(std::string bytes) {
+    for (char& byte : bytes) {
+        byte = static_cast<char>(UnaccentByte(static_cast<std::uint8_t>(byte)));
+    }
+    return bytes;
+}
+
+// The run's I/O error, or nothing when it completed.
+inline std::optional<platform::IoError> RunOn(std::string_view input, RecordingWindow& window) {
+    try {
+        ConversionRun(input, kBuiltInTexts, window);
+    } catch (const platform::IoError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace holovar::test_support
