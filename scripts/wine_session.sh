@@ -37,4 +37,10 @@ if [[ ! -f $prefix/system.reg ]]; then
     wineboot --init >/dev/null 2>&1
     wineserver -w
 fi
+# Xvfb has no window manager, so Wine draws the windows' frames itself, and a window that
+# goes does not wait for a manager to confirm it.
+if ! grep -q '^"Managed"="N"' "$prefix/user.reg"; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+fi
 "$@"

@@ -1,0 +1,46 @@
+// Controls made with CreateWindowExW and subclassed, so that the layer sees their messages.
+#include "platform/forms/control.h"
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/forms/window_error.h"
+#include "platform/forms/window_text.h"
+#include "platform/win32_text.h"
+
+namespace holovar::forms {
+
+Control::~Control() {
+    if (form_ != nullptr) form_->RemoveControl(*this);
+}
+
+void Control::SetText(std::string_view text) {
+    SetTextOf(Handle(), text);
+    TextChanged();
+}
+
+std::string Control::Text() const { return TextOf(Handle()); }
+
+void Control::SetEnabled(bool enabled) { ::EnableWindow(Handle(), enabled ? TRUE : FALSE); }
+
+bool Control::Enabled() const { return ::IsWindowEnabled(Handle()) != FALSE; }
+
+void Control::CreateControl(Form& form, const wchar_t* system_class, DWORD style, DWORD ex_style,
+                            const ControlPlacement& placement) {
+    form_ = &form;
+    const DWORD common_style = WS_CHILD | WS_VISIBLE | (placement.tab_stop ? WS_TABSTOP : 0u) |
+                               (placement.look.starts_disabled ? WS_DISABLED : 0u);
+    const HWND handle = ::CreateWindowExW(
+        ex_style, system_class, platform::Wide(placement.text).c_str(), common_style | style,
+        placement.left, placement.top, std::max(placement.width, 0), std::max(placement.height, 0),
+        form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(placement.id)),
+        ::GetModuleHandleW(nullptr), nullptr);
+    if (handle == nullptr) ThrowLastWindowError("CreateWindowExW");
+    Subclass(handle);
+    form.AddControl(*this);
+    ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(form.FontHandle()), FALSE);
+}
+
+Application& Control::OwningApplication() const { return form_->OwningApplication(); }
+
+}  // namespace holovar::forms

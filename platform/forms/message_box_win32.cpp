@@ -1,0 +1,22 @@
+// Message boxes through MessageBoxW, the texts converted exactly.
+#include "platform/forms/message_box.h"
+
+#include "platform/forms/window_error.h"
+#include "platform/win32_text.h"
+
+namespace holovar::forms {
+
+void ShowMessageBox(std::string_view text, std::string_view title) {
+    if (::MessageBoxW(nullptr, platform::Wide(text).c_str(), platform::Wide(title).c_str(),
+                      MB_OK) == 0) {
+        ThrowLastWindowError("MessageBoxW");
+    }
+}
+
+void ShowErrorBox(HWND owner, std::string_view text, std::string_view title) noexcept {
+    // This box reports errors: one that it cannot show has nowhere left to go.
+    ::MessageBoxW(owner, platform::Wide(text).c_str(), platform::Wide(title).c_str(),
+                  MB_OK | MB_ICONERROR);
+}
+
+}  // namespace holovar::forms

@@ -1,0 +1,16 @@
+// A panel: a frame with a lowered outer and a raised inner bevel, on its parent's background,
+// beneath the components that the layout puts in it.
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace holovar::forms {
+
+class Panel : public Control {
+  private:
+    friend class Form;
+
+    void Create(Form& form, const ControlPlacement& placement);
+};
+
+}  // namespace holovar::forms

@@ -1,0 +1,56 @@
+// Finds the dialogs that the program under test opens on this thread (message boxes, error
+// boxes, the file dialog), reads them and answers them, from a timer that their own message
+// loops run.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+#include "tests/windows/event_log.h"
+
+namespace holovar {
+
+// What a message box showed.
+struct SeenBox {
+    std::string caption;
+    std::string text;
+    HICON icon;  // none for a box without an icon
+};
+
+SeenBox ReadBox(HWND box);
+
+class DialogWatcher {
+  public:
+    // Answers a dialog; the default one reads a message box, logs it and presses OK.
+    using Answer = std::function<void(HWND dialog)>;
+
+    explicit DialogWatcher(EventLog& log);
+    ~DialogWatcher();
+    DialogWatcher(const DialogWatcher&) = delete;
+    DialogWatcher& operator=(const DialogWatcher&) = delete;
+
+    // The next dialog gets `answer` instead of the default.
+    void ThenAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
+
+    // Every message box answered by default, in order.
+    const std::vector<SeenBox>& Boxes() const { return boxes_; }
+
+  private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    void Look();
+    void AnswerByDefault(HWND box);
+
+    EventLog& log_;
+    UINT_PTR timer_;
+    std::deque<Answer> answers_;
+    std::vector<SeenBox> boxes_;
+    bool answering_ = false;
+};
+
+// Presses a dialog's button by its identifier.
+void PressButton(HWND dialog, int id);
+
+}  // namespace holovar

@@ -1,0 +1,69 @@
+// The main window as the program makes it, driven through its real controls: files in a
+// temporary folder, the language file beside the program, the dialogs watched and answered,
+// and the window's captions and destruction logged.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/application.h"
+#include "tests/support/cp1250.h"
+#include "tests/support/temp_folder.h"
+#include "tests/windows/dialog_watcher.h"
+#include "tests/windows/event_log.h"
+#include "tests/windows/handle_events.h"
+#include "tests/windows/window_recorder.h"
+#include "windows/hlform.h"
+
+namespace holovar {
+
+// A line with every kind of Czech accent, and its unaccented copy.
+inline const std::string kCzechLine = Cp1250(u"Příliš žluťoučký kůň úpěl ďábelské ódy.\r\n");
+inline const std::string kPlainLine = "Prilis zlutoucky kun upel dabelske ody.\r\n";
+
+// The language file beside the program, which the window reads at creation.
+std::string LanguageFilePath();
+
+// `line` repeated to `size` bytes.
+std::string Repeated(std::string_view line, std::size_t size);
+
+// The bytes of the file at `path`; empty when there is none.
+std::string ReadFile(std::string_view path);
+
+class MainWindowTest : public testing::Test {
+  protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    // Creates the main window as the program does and shows it.
+    TForm1& StartProgram();
+
+    // A file in the test's folder, with the folders its name has; returns its path.
+    std::string WriteFile(std::string_view name, std::string_view bytes);
+    std::string FolderPath() const { return folder_.Path(); }
+
+    // The language file beside the program, which the window reads at creation.
+    static void WriteLanguageFile(std::string_view bytes);
+
+    // Types `text` into `window` one character at a time, as the keyboard does.
+    static void Type(HWND window, std::string_view text);
+    static void PressBackspace(HWND window);
+
+    // Clicks a button through the window's queue, as the mouse does.
+    static void PostClick(const forms::Button& button);
+
+    forms::Application application_;
+    EventLog log_;
+    DialogWatcher watcher_{log_};
+    std::optional<WindowRecorder> recorder_;
+    TForm1* form_ = nullptr;
+
+  private:
+    test_support::TempFolder folder_;
+};
+
+}  // namespace holovar
