@@ -243,6 +243,14 @@ SIZE SizeOf(HWND window) {
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+// The colour on the screen at `point` of a window's client area.
+COLORREF PixelOf(HWND window, POINT point) {
+    const HDC dc = ::GetDC(window);
+    const COLORREF colour = ::GetPixel(dc, point.x, point.y);
+    ::ReleaseDC(window, dc);
+    return colour;
+}
+
 LONG_PTR StyleOf(HWND window) { return ::GetWindowLongPtrW(window, GWL_STYLE); }
 
 TEST_F(AboutBoxTest, IsAFixedCentredDialogWithThePanelTheIconTheGreenNameAndBlueLinks) {
@@ -279,6 +287,12 @@ TEST_F(AboutBoxTest, IsAFixedCentredDialogWithThePanelTheIconTheGreenNameAndBlue
         EXPECT_EQ(SizeOf(children.panel).cx, scaled(346));
         EXPECT_EQ(SizeOf(children.panel).cy, scaled(198));
         EXPECT_EQ(::GetWindow(children.panel, GW_HWNDNEXT), nullptr);
+        // On the window's background, inside and behind its labels.
+        ::UpdateWindow(about);
+        const COLORREF button_face = ::GetSysColor(COLOR_BTNFACE);
+        EXPECT_EQ(PixelOf(children.panel, {scaled(330), scaled(180)}), button_face);
+        const SIZE version = SizeOf(children.version);
+        EXPECT_EQ(PixelOf(children.version, {version.cx - 1, version.cy - 1}), button_face);
 
         // The icon shows at its own size, whatever the resolution.
         EXPECT_EQ(SizeOf(children.icon).cx, 32);
