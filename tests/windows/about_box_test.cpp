@@ -185,7 +185,7 @@ struct Closing {
     AboutBoxAction close;
 };
 
-TEST_F(AboutBoxTest, EnterOKAndTheCloseButtonCloseItAndTheMainWindowTakesInputAgain) {
+TEST_F(AboutBoxTest, EnterOKEscAndTheCloseButtonCloseItAndTheMainWindowTakesInputAgain) {
     const Closing closings[] = {
         {"Enter",
          // To the OK button, which has the focus, as the keyboard sends it.
@@ -193,6 +193,10 @@ TEST_F(AboutBoxTest, EnterOKAndTheCloseButtonCloseItAndTheMainWindowTakesInputAg
              ::PostMessageW(children.ok_button, WM_KEYDOWN, VK_RETURN, 1);
          }},
         {"the OK button", &ClickOK},
+        {"Esc",
+         [](HWND, const AboutBoxChildren& children) {
+             ::PostMessageW(children.ok_button, WM_KEYDOWN, VK_ESCAPE, 1);
+         }},
         {"the close button",
          [](HWND about, const AboutBoxChildren&) {
              ::PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
