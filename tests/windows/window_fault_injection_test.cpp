@@ -9,6 +9,7 @@
 
 #include "platform/byte_file.h"
 #include "platform/file_faults.h"
+#include "tests/support/injected_faults.h"
 #include "tests/windows/main_window_fixture.h"
 
 namespace holovar {
@@ -16,17 +17,6 @@ namespace {
 
 using platform::file_faults::FileCall;
 using platform::file_faults::SystemError;
-
-struct Fault {
-    SystemError error;
-    std::string_view text;
-};
-
-constexpr Fault kFaults[] = {
-    {SystemError::kNotFound, "File not found"},
-    {SystemError::kAccessDenied, "File access denied"},
-    {SystemError::kDiskFull, "Disk full"},
-};
 
 TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesOn) {
     // Two and a half buffers: full reads and writes, and a last short one.
@@ -53,7 +43,7 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
                                             all_captions.end());
 
     std::size_t injected = 0;
-    for (const Fault& fault : kFaults) {
+    for (const test_support::InjectedFault& fault : test_support::kInjectedFaults) {
         const std::uint32_t code = platform::file_faults::SystemErrorCode(fault.error);
         for (std::size_t failing = 1; failing <= calls.size(); ++failing) {
             SCOPED_TRACE(std::string(fault.text) + " at call " + std::to_string(failing));
