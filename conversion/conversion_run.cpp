@@ -5,6 +5,8 @@
 
 namespace holovar {
 
+void detail::ThrowOutputIsInput() { throw platform::IoError(std::string(kOutputIsInputText), 0); }
+
 std::uint64_t InputByteCount(std::string_view path) {
     platform::ByteReader file(path);
     const std::uint64_t size = file.Size();
