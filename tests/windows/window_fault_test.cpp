@@ -1,7 +1,7 @@
-// Faults met through the main window: the file dialog during a run, a run inside a run whose
-// output is the outer run's input, a chosen name that Windows-1250 cannot hold, and language
-// texts longer than the platform's buffer. Each leaves every file correct or reported by an
-// error box, and the window usable.
+// Faults met through the main window: the file dialog and the About window during a run, a run
+// inside a run whose output is the outer run's input, a chosen name that Windows-1250 cannot hold,
+// and language texts longer than the platform's buffer. Each leaves every file correct or reported
+// by an error box, and the window usable.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +15,10 @@
 #include <dlgs.h>
 
 #include "language/profile_reader.h"
+#include "platform/forms/dpi.h"
 #include "platform/win32_text.h"
 #include "tests/support/cp1250.h"
+#include "tests/windows/component_windows.h"
 #include "tests/windows/main_window_fixture.h"
 
 namespace holovar {
@@ -64,6 +66,38 @@ TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCop
     EXPECT_EQ(form.Edit1.Text(), chosen);
     ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(ReadFile(FolderPath() + "kratky2.txt"), kPlainLine);
+}
+
+TEST_F(MainWindowTest, TheAboutWindowDuringARunPausesItAndTheRunWritesTheWholeCopy) {
+    const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
+    TForm1& form = StartProgram();
+    form.Edit1.SetText(input);
+    std::size_t captions_when_closed = 0;
+    HWND about = nullptr;
+    watcher_.ThenAnswer([&](HWND window) {
+        about = window;
+        captions_when_closed = recorder_->Captions().size();
+        const AboutBoxChildren children = FindAboutBoxChildren(window, forms::ScreenDpi(window));
+        ::SendMessageW(children.ok_button, BM_CLICK, 0, 0);
+    });
+    bool opened = false;
+    recorder_->on_caption = [&](const std::string& caption) {
+        if (opened || caption != "Holovar (5%)") return;
+        opened = true;
+        PostClick(form.AboutBut);
+    };
+    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+
+    ASSERT_NE(about, nullptr) << "no About window showed";
+    EXPECT_FALSE(::IsWindow(about)) << "the About window outlived its closing";
+    // The run stood still while the About window was open.
+    EXPECT_EQ(captions_when_closed, 1u);
+    const std::string output = FolderPath() + "dlouhy2.txt";
+    EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, kLongInput));
+    EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, kLongInput));
+    ASSERT_EQ(watcher_.Boxes().size(), 1u);
+    EXPECT_EQ(watcher_.Boxes()[0].text, "Changes were saved to file " + output + ".");
+    EXPECT_EQ(form.Caption(), "Holovar");
 }
 
 TEST_F(MainWindowTest, ARunWhoseOutputIsTheRunningInputFailsAndLeavesThatInputWhole) {
