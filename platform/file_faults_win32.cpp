@@ -1,16 +1,8 @@
 // Test programs' versions of the Win32 byte files' system calls: counted, and the chosen one
 // failed with its error code.
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-#include <vector>
-
 #include "platform/file_calls_win32.h"
 #include "platform/file_faults.h"
 #include "platform/win32.h"
-
-// After win32.h: it needs the types of <windows.h>.
-#include <winternl.h>
 
 namespace holovar::platform {
 
@@ -88,27 +80,21 @@ std::uint32_t SystemErrorCode(SystemError error) {
     return 0;
 }
 
-// GetProcessHandleCount answers 0 under Wine, so the handles are found in the system's list of
-// all handles, which both Windows and Wine keep; the run-time library's events and semaphores,
-// some made at the first exception or assertion, are not files and do not count.
+// GetProcessHandleCount answers 0 under Wine, and asking Wine for the system's list of handles
+// while other programs start and end has crashed its server. So the process's own handle
+// values are tried one by one: they are multiples of 4, handed out from the lowest free one,
+// so a long run of values that name nothing ends the table.
 std::size_t OpenFileCount() {
-    std::vector<unsigned char> list(64 * 1024);
-    ULONG needed = 0;
-    NTSTATUS status;
-    while ((status = ::NtQuerySystemInformation(SystemHandleInformation, list.data(),
-                                                static_cast<ULONG>(list.size()), &needed)) ==
-           static_cast<NTSTATUS>(0xC0000004L)) {  // STATUS_INFO_LENGTH_MISMATCH
-        list.resize(list.size() * 2);
-    }
-    if (status != 0) throw std::runtime_error("the system's list of handles cannot be read");
-    const auto* handles = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(list.data());
-    const SYSTEM_HANDLE_ENTRY* entries = handles->Handle;
-    const DWORD process = ::GetCurrentProcessId();
+    constexpr UINT_PTR kHandleStep = 4;
+    constexpr UINT_PTR kEmptyValuesAtTheEnd = 256;
     std::size_t count = 0;
-    for (ULONG index = 0; index < handles->Count; ++index) {
-        if (entries[index].OwnerPid != process) continue;
-        const auto handle =
-            reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(entries[index].HandleValue));
+    UINT_PTR last_used = 0;
+    for (UINT_PTR value = kHandleStep; value <= last_used + kEmptyValuesAtTheEnd * kHandleStep;
+         value += kHandleStep) {
+        const auto handle = reinterpret_cast<HANDLE>(value);
+        DWORD flags = 0;
+        if (!::GetHandleInformation(handle, &flags)) continue;
+        last_used = value;
         if (::GetFileType(handle) == FILE_TYPE_DISK) ++count;
     }
     return count;

@@ -9,6 +9,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/path_parts.h"
 #include "platform/program_file.h"
+#include "windows/oaplikaci.h"
 
 namespace holovar {
 
@@ -46,7 +47,10 @@ constexpr forms::ComponentLayout<TForm1> kForm1Components[] = {
      .tab_order = 1,
      .events = {.on_click = &TForm1::HolovarButClick},
      .look = {.starts_disabled = true}},
-    {.component = &TForm1::AboutBut, .bounds = {52, 117, 93, 31}, .tab_order = 2},
+    {.component = &TForm1::AboutBut,
+     .bounds = {52, 117, 93, 31},
+     .tab_order = 2,
+     .events = {.on_click = &TForm1::AboutButClick}},
     {.component = &TForm1::KonecBut,
      .bounds = {165, 117, 93, 31},
      .tab_order = 3,
@@ -104,6 +108,12 @@ void TForm1::Edit1Change() { HolovarBut.SetEnabled(platform::IsExistingFile(Edit
 
 void TForm1::HolovarButClick() {
     ConversionRun(Edit1.Text(), CompletionTexts{MessageTitle, MessagePrefix}, *this);
+}
+
+void TForm1::AboutButClick() {
+    // A new About window for each showing, gone when it closes.
+    TAboutBox AboutBox(OwningApplication(), ProgramDir);
+    AboutBox.ShowModal();
 }
 
 void TForm1::KonecButClick() { Close(); }

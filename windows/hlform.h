@@ -47,6 +47,7 @@ class TForm1 : public forms::Form {
     void PrButClick();
     void Edit1Change();
     void HolovarButClick();
+    void AboutButClick();
     void KonecButClick();
 
   private:

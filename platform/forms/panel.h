@@ -11,6 +11,8 @@ class Panel : public Control {
     friend class Form;
 
     void Create(Form& form, const ControlPlacement& placement);
+
+    LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace holovar::forms

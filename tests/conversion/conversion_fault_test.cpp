@@ -14,6 +14,7 @@
 #include "conversion/conversion_run.h"
 #include "platform/file_faults.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/support/injected_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -25,17 +26,6 @@ using platform::file_faults::SystemError;
 
 // What the output's name holds before the run: it must stay until the run creates the output.
 constexpr std::string_view kOlderCopy = "an older copy";
-
-struct Fault {
-    SystemError error;
-    std::string_view text;
-};
-
-constexpr Fault kFaults[] = {
-    {SystemError::kNotFound, "File not found"},
-    {SystemError::kAccessDenied, "File access denied"},
-    {SystemError::kDiskFull, "Disk full"},
-};
 
 std::string_view CallName(FileCall call) {
     switch (call) {
@@ -132,7 +122,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
     std::size_t completed = 0;
     std::size_t inputs_changed = 0;
     std::size_t files_left_open = 0;
-    for (const Fault& fault : kFaults) {
+    for (const test_support::InjectedFault& fault : test_support::kInjectedFaults) {
         const std::uint32_t code = platform::file_faults::SystemErrorCode(fault.error);
         for (std::size_t failing = 1; failing <= calls.size(); ++failing) {
             const FileCall call = calls[failing - 1].call;
@@ -177,7 +167,8 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
         }
     }
     std::cout << "[ figures  ] file operations in one run: " << calls.size()
-              << "; failures injected: " << injected << " (" << std::size(kFaults)
+              << "; failures injected: " << injected << " ("
+              << std::size(test_support::kInjectedFaults)
               << " errors at each operation); runs ended with the error's text: "
               << ended_with_error << "; runs completed on a \"not found\" lookup: " << completed
               << "; inputs changed: " << inputs_changed << "; files left open: " << files_left_open

@@ -35,14 +35,19 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM seen_box) {
 }
 
 struct FoundDialog {
+    bool forms_too;  // also a form shown above the main window
     HWND dialog = nullptr;
 };
 
-BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+BOOL CALLBACK FindDialog(HWND window, LPARAM found_dialog) {
+    auto& found = *reinterpret_cast<FoundDialog*>(found_dialog);
     wchar_t name[16] = {};
     ::GetClassNameW(window, name, 16);
-    if (::IsWindowVisible(window) && ::lstrcmpW(name, L"#32770") == 0) {
-        reinterpret_cast<FoundDialog*>(found)->dialog = window;
+    const bool is_owned_form =
+        ::lstrcmpW(name, L"HolovarForm") == 0 && ::GetWindow(window, GW_OWNER) != nullptr;
+    if (::IsWindowVisible(window) &&
+        (::lstrcmpW(name, L"#32770") == 0 || (found.forms_too && is_owned_form))) {
+        found.dialog = window;
         return FALSE;
     }
     return TRUE;
@@ -79,7 +84,8 @@ void CALLBACK DialogWatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
 void DialogWatcher::Look() {
     // A dialog's answer may run a loop of its own, which ticks again.
     if (answering_) return;
-    FoundDialog found;
+    // Only an answer of the test's own knows what to do with a form of the program.
+    FoundDialog found{.forms_too = !answers_.empty()};
     ::EnumThreadWindows(::GetCurrentThreadId(), &FindDialog, reinterpret_cast<LPARAM>(&found));
     if (found.dialog == nullptr) return;
     answering_ = true;

@@ -1,6 +1,6 @@
 // Finds the dialogs that the program under test opens on this thread (message boxes, error
-// boxes, the file dialog), reads them and answers them, from a timer that their own message
-// loops run.
+// boxes, the file dialog, the About window), reads them and answers them, from a timer that their
+// own message loops run.
 #pragma once
 
 #include <deque>
@@ -32,7 +32,8 @@ class DialogWatcher {
     DialogWatcher(const DialogWatcher&) = delete;
     DialogWatcher& operator=(const DialogWatcher&) = delete;
 
-    // The next dialog gets `answer` instead of the default.
+    // The next dialog, or form shown above the main window (the About window), gets `answer`
+    // instead of the default.
     void ThenAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
 
     // Every message box answered by default, in order.

@@ -3,58 +3,16 @@
 // session's, so this program runs alone.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/win32.h"
 #include "platform/win32_text.h"
+#include "tests/windows/component_windows.h"
+#include "tests/windows/started_program.h"
 
 namespace holovar {
 namespace {
-
-// Sets the screen resolution that programs started from now on see, and puts the old one back.
-class LogPixelsSetting {
-  public:
-    explicit LogPixelsSetting(DWORD dpi) {
-        if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                              KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
-                              nullptr) != ERROR_SUCCESS) {
-            throw std::runtime_error("cannot open the desktop settings");
-        }
-        DWORD old = 0;
-        DWORD size = sizeof(old);
-        if (::RegQueryValueExW(key_, kName, nullptr, nullptr, reinterpret_cast<BYTE*>(&old),
-                               &size) == ERROR_SUCCESS) {
-            old_ = old;
-        }
-        Write(dpi);
-    }
-    ~LogPixelsSetting() {
-        if (old_) {
-            Write(*old_);
-        } else {
-            ::RegDeleteValueW(key_, kName);
-        }
-        ::RegCloseKey(key_);
-    }
-    LogPixelsSetting(const LogPixelsSetting&) = delete;
-    LogPixelsSetting& operator=(const LogPixelsSetting&) = delete;
-
-  private:
-    static constexpr const wchar_t* kName = L"LogPixels";
-
-    void Write(DWORD dpi) {
-        ::RegSetValueExW(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                         sizeof(dpi));
-    }
-
-    HKEY key_ = nullptr;
-    std::optional<DWORD> old_;
-};
 
 struct ChildWindow {
     std::wstring system_class;
@@ -66,74 +24,25 @@ struct MeasuredWindow {
     std::vector<ChildWindow> children;
 };
 
-struct FoundWindow {
-    DWORD process;
-    HWND window = nullptr;
-};
-
-BOOL CALLBACK FindProgramWindow(HWND window, LPARAM found_window) {
-    auto& found = *reinterpret_cast<FoundWindow*>(found_window);
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    wchar_t name[32] = {};
-    ::GetClassNameW(window, name, 32);
-    if (process == found.process && ::IsWindowVisible(window) &&
-        ::lstrcmpW(name, L"HolovarForm") == 0) {
-        found.window = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK AddChild(HWND child, LPARAM measured_window) {
     auto& measured = *reinterpret_cast<MeasuredWindow*>(measured_window);
     wchar_t name[32] = {};
     ::GetClassNameW(child, name, 32);
-    RECT bounds{};
-    ::GetWindowRect(child, &bounds);
-    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
-    measured.children.push_back({name, bounds});
+    measured.children.push_back({name, ClientBounds(child)});
     return TRUE;
 }
 
 // Starts holovar.exe, measures its main window once it shows, and closes it.
 MeasuredWindow MeasureProgram() {
-    const std::wstring unix_name = platform::Wide(HOLOVAR_PROGRAM);
-    wchar_t program[MAX_PATH] = {};
-    // The build names the program by a path from "/", which is on the current drive.
-    ::GetFullPathNameW(unix_name.c_str(), MAX_PATH, program, nullptr);
-    std::wstring line = L"\"" + std::wstring(program) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started)) {
-        throw std::runtime_error("cannot start holovar.exe");
-    }
-    ::CloseHandle(started.hThread);
-
-    FoundWindow found{started.dwProcessId};
-    // Only a guard against a hang: the loop ends as soon as the window shows.
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (found.window == nullptr && std::chrono::steady_clock::now() < give_up) {
-        ::WaitForInputIdle(started.hProcess, 1000);
-        ::EnumWindows(&FindProgramWindow, reinterpret_cast<LPARAM>(&found));
-        if (found.window == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    StartedProgram program;
     MeasuredWindow measured{};
-    if (found.window != nullptr) {
-        ::GetClientRect(found.window, &measured.client);
-        ::EnumChildWindows(found.window, &AddChild, reinterpret_cast<LPARAM>(&measured));
-        ::PostMessageW(found.window, WM_CLOSE, 0, 0);
-    } else {
-        ::TerminateProcess(started.hProcess, 1);
+    const HWND window = program.MainWindow();
+    EXPECT_NE(window, nullptr) << "holovar.exe showed no window";
+    if (window != nullptr) {
+        ::GetClientRect(window, &measured.client);
+        ::EnumChildWindows(window, &AddChild, reinterpret_cast<LPARAM>(&measured));
     }
-    DWORD status = 1;
-    ::WaitForSingleObject(started.hProcess, 60000);
-    ::GetExitCodeProcess(started.hProcess, &status);
-    ::CloseHandle(started.hProcess);
-    EXPECT_NE(found.window, nullptr) << "holovar.exe showed no window";
-    EXPECT_EQ(status, 0u) << "holovar.exe did not end by its window's closing";
+    EXPECT_EQ(program.Close(), 0u) << "holovar.exe did not end by its window's closing";
     return measured;
 }
 

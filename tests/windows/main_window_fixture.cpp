@@ -25,6 +25,17 @@ void RemoveLanguageFile() {
 
 }  // namespace
 
+std::string ShippedLanguageFile(std::string_view current) {
+    const std::string program = platform::ProgramFileName();
+    std::string file =
+        ReadFile(std::string(platform::DirectoryPart(program)) + "shipped_language.ini");
+    const std::size_t key = file.find("\nCurrent=");
+    EXPECT_NE(key, std::string::npos) << "the shipped file names no language";
+    if (key == std::string::npos) return file;
+    const std::size_t value = key + std::string_view("\nCurrent=").size();
+    return file.replace(value, file.find_first_of("\r\n", value) - value, current);
+}
+
 std::string Repeated(std::string_view line, std::size_t size) {
     std::string text;
     while (text.size() < size) text += line;

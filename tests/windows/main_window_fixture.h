@@ -28,6 +28,10 @@ inline const std::string kPlainLine = "Prilis zlutoucky kun upel dabelske ody.\r
 // The language file beside the program, which the window reads at creation.
 std::string LanguageFilePath();
 
+// The shipped language file, which the build puts beside the test program, with `current` as
+// the language chosen.
+std::string ShippedLanguageFile(std::string_view current);
+
 // `line` repeated to `size` bytes.
 std::string Repeated(std::string_view line, std::size_t size);
 

@@ -7,8 +7,6 @@
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/forms/window_text.h"
-#include "platform/path_parts.h"
-#include "platform/program_file.h"
 #include "platform/win32_text.h"
 #include "tests/support/cp1250.h"
 #include "tests/windows/main_window_fixture.h"
@@ -41,20 +39,8 @@ TEST_F(MainWindowTest, ShowsTheBuiltInTextsWithoutALanguageFile) {
 
 const std::string kCzech = Cp1250(u"Česky");
 
-// The shipped language file, which the build puts beside the test program, with Czech chosen.
-std::string ShippedFileInCzech() {
-    const std::string program = platform::ProgramFileName();
-    std::string file =
-        ReadFile(std::string(platform::DirectoryPart(program)) + "shipped_language.ini");
-    const std::size_t current = file.find("\nCurrent=");
-    EXPECT_NE(current, std::string::npos) << "the shipped file names no language";
-    if (current == std::string::npos) return file;
-    const std::size_t value = current + std::string_view("\nCurrent=").size();
-    return file.replace(value, file.find_first_of("\r\n", value) - value, kCzech);
-}
-
 TEST_F(MainWindowTest, ShowsTheCzechTextsOfTheShippedFile) {
-    WriteLanguageFile(ShippedFileInCzech());
+    WriteLanguageFile(ShippedLanguageFile(kCzech));
     TForm1& form = StartProgram();
     const auto czech = [&](const LanguageKey& key) {
         return ReadLanguageText(form.ProgramDir, kCzech, key.name, key.built_in);

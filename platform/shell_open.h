@@ -1,0 +1,22 @@
+// Asking the system shell to open an address ("mailto:..." or a web page) in the program that
+// the system associates with it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/win32.h"
+
+namespace holovar::platform {
+
+// Asks the shell to "open" `address`, with no parameters and no working folder, shown
+// normally, with `owner` as the owner of whatever the shell shows. How the shell fares is its
+// own affair: nothing is reported back.
+void ShellOpen(HWND owner, std::string_view address);
+
+// The request itself, ShellExecuteW with these arguments, its result ignored. It lives in
+// shell_execute_win32.cpp, which only the program links: a test program links its own
+// definition instead and sees every request without starting a browser or a mail program.
+void ShellExecuteRequest(HWND owner, const wchar_t* verb, const wchar_t* file,
+                         const wchar_t* parameters, const wchar_t* directory, int show);
+
+}  // namespace holovar::platform

@@ -1,0 +1,51 @@
+// holovar.exe started from a test and watched from outside, and the screen resolution that
+// the programs started from then on see.
+#pragma once
+
+#include <optional>
+
+#include "platform/win32.h"
+
+namespace holovar {
+
+// Sets Wine's screen resolution for the programs started from now on, and puts the old one
+// back. It is the whole session's setting, so a test program that changes it runs alone.
+class LogPixelsSetting {
+  public:
+    explicit LogPixelsSetting(DWORD dpi);
+    ~LogPixelsSetting();
+    LogPixelsSetting(const LogPixelsSetting&) = delete;
+    LogPixelsSetting& operator=(const LogPixelsSetting&) = delete;
+
+  private:
+    void Write(DWORD dpi);
+
+    HKEY key_ = nullptr;
+    std::optional<DWORD> old_;
+};
+
+// The program that the build made, started; its main window found once it shows.
+class StartedProgram {
+  public:
+    StartedProgram();
+    // Ends the program if it is still running.
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    // None when the program showed no main window in a long while.
+    HWND MainWindow() const { return main_window_; }
+
+    // The program's form shown above its main window (the About window), once it shows; none
+    // when none did in a long while.
+    HWND OwnedForm() const;
+
+    // Closes the main window and waits for the program to end; its exit status.
+    DWORD Close();
+
+  private:
+    PROCESS_INFORMATION started_{};
+    HWND main_window_ = nullptr;
+};
+
+}  // namespace holovar

@@ -1,0 +1,92 @@
+// Every file operation of a run started from the main window made to fail in turn: the error
+// box says what went wrong, no completion message comes, the caption keeps its last progress,
+// the input keeps its bytes, no file stays open, and the window converts again afterwards.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "platform/byte_file.h"
+#include "platform/file_faults.h"
+#include "tests/support/injected_faults.h"
+#include "tests/windows/main_window_fixture.h"
+
+namespace holovar {
+namespace {
+
+using platform::file_faults::FileCall;
+using platform::file_faults::SystemError;
+
+TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesOn) {
+    // Two and a half buffers: full reads and writes, and a last short one.
+    const std::size_t size = platform::kByteFileBufferSize * 5 / 2;
+    const std::string input = WriteFile("dopis.txt", Repeated(kCzechLine, size));
+    const std::string output = FolderPath() + "dopis2.txt";
+    const std::string completion = "Changes were saved to file " + output + ".";
+    TForm1& form = StartProgram();
+    form.Edit1.SetText(input);
+    const auto convert = [&] { ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0); };
+
+    // The calls of a run that finds a copy there already, as every later run does.
+    convert();
+    const std::size_t captions_before = recorder_->Captions().size();
+    platform::file_faults::StartCounting(0, 0);
+    convert();
+    platform::file_faults::StopCounting();
+    const std::vector<platform::file_faults::FileCallRecord> calls =
+        platform::file_faults::CallsMade();
+    ASSERT_EQ(watcher_.Boxes().size(), 2u);
+    ASSERT_EQ(watcher_.Boxes().back().text, completion);
+    const std::vector<std::string> all_captions = recorder_->Captions();
+    const std::vector<std::string> progress(all_captions.begin() + captions_before,
+                                            all_captions.end());
+
+    std::size_t injected = 0;
+    for (const test_support::InjectedFault& fault : test_support::kInjectedFaults) {
+        const std::uint32_t code = platform::file_faults::SystemErrorCode(fault.error);
+        for (std::size_t failing = 1; failing <= calls.size(); ++failing) {
+            SCOPED_TRACE(std::string(fault.text) + " at call " + std::to_string(failing));
+            const std::size_t boxes_before = watcher_.Boxes().size();
+            const std::size_t captions_until_now = recorder_->Captions().size();
+            const std::size_t files_open = platform::file_faults::OpenFileCount();
+            platform::file_faults::StartCounting(failing, code);
+            convert();
+            platform::file_faults::StopCounting();
+            ++injected;
+
+            ASSERT_EQ(watcher_.Boxes().size(), boxes_before + 1);
+            const SeenBox& box = watcher_.Boxes().back();
+            EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, size));
+            EXPECT_EQ(platform::file_faults::OpenFileCount(), files_open);
+            const std::vector<std::string> captions = recorder_->Captions();
+            const std::vector<std::string> run_captions(captions.begin() + captions_until_now,
+                                                        captions.end());
+            if (calls[failing - 1].call == FileCall::kLookup &&
+                fault.error == SystemError::kNotFound) {
+                // "Nothing is there" answers whether the output is the input: the run goes on.
+                EXPECT_EQ(box.text, completion);
+                EXPECT_EQ(run_captions, progress);
+                continue;
+            }
+            EXPECT_EQ(box.caption, "Holovar");
+            EXPECT_EQ(box.text, std::string(fault.text) + ".");
+            EXPECT_EQ(box.icon, ::LoadIconW(nullptr, IDI_ERROR));
+            // The caption keeps the last progress text it had, or stays as it was.
+            ASSERT_LE(run_captions.size(), progress.size() - 1);
+            EXPECT_TRUE(std::equal(run_captions.begin(), run_captions.end(), progress.begin()));
+            EXPECT_EQ(form.Caption(), run_captions.empty() ? "Holovar" : run_captions.back());
+            // The next run starts from the bare caption, as a new one would.
+            form.SetCaption("Holovar");
+        }
+    }
+    // The window still converts.
+    convert();
+    EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, size));
+    EXPECT_EQ(watcher_.Boxes().back().text, completion);
+    std::cout << "[ figures  ] failures injected through the main window: " << injected
+              << ", each reported in the error box or answered as \"nothing there\"\n";
+}
+
+}  // namespace
+}  // namespace holovar
