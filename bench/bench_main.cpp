@@ -44,6 +44,7 @@ const InputSize kSizes[] = {
 struct Programs {
     std::string holovar_cli;
     std::string holovar_cli_exe;
+    std::string window_bench_exe;  // holovar-window-bench.exe: the window program's run
 };
 
 // dd copies the input as it is; every other row maps it as tr does.
@@ -55,16 +56,21 @@ struct Row {
     std::function<Command(const std::string& input)> command;
     std::function<std::string(const std::string& input)> output;  // the file the command writes
     bool measures_memory = false;                                 // under /usr/bin/time -f %M
+    // The program prints its own time and the longest wait of a posted message, as
+    // "SECONDS MILLISECONDS"; its process's time would count Wine's start and the window's.
+    bool reports_its_time = false;
 };
 
 struct Measurement {
     std::vector<double> seconds;
     std::uint64_t peak_memory_kib = 0;
+    double longest_wait_ms = 0;
     bool wrong = false;
     bool failed = false;
 };
 
 constexpr std::string_view kPeakMemoryFile = "peak-memory.txt";
+constexpr std::string_view kReportFile = "window-report.txt";
 
 // The places of the two rows the others are measured against.
 constexpr std::size_t kDdRow = 0;
@@ -93,6 +99,12 @@ std::vector<Row> Rows(const Programs& programs) {
              return Command{{"wine", programs.holovar_cli_exe, input}};
          },
          holovar_output},
+        {"holovar.exe under Wine, click to message", Expected::kTrOutput,
+         [&programs](const std::string& input) {
+             return Command{
+                 {"wine", programs.window_bench_exe, input}, "/dev/null", std::string(kReportFile)};
+         },
+         holovar_output, false, true},
     };
 }
 
@@ -121,7 +133,16 @@ void RunOnce(const Row& row, const std::string& input, const std::string& refere
             measurement.peak_memory_kib =
                 std::max(measurement.peak_memory_kib, ReadNumber(kPeakMemoryFile));
         }
-        measurement.seconds.push_back(result.seconds);
+        if (row.reports_its_time) {
+            std::ifstream report{std::string(kReportFile)};
+            double seconds = 0;
+            double wait_ms = 0;
+            if (!(report >> seconds >> wait_ms)) measurement.failed = true;
+            measurement.seconds.push_back(seconds);
+            measurement.longest_wait_ms = std::max(measurement.longest_wait_ms, wait_ms);
+        } else {
+            measurement.seconds.push_back(result.seconds);
+        }
     }
     std::filesystem::remove(output);
 }
@@ -161,7 +182,7 @@ std::vector<std::string> Cells(const InputSize& size, const Row& row, const Meas
             row.measures_memory
                 ? Format("%.1f MiB", static_cast<double>(mine.peak_memory_kib) / 1024)
                 : "",
-            "",
+            row.reports_its_time ? Format("%.1f ms", mine.longest_wait_ms) : "",
             output};
 }
 
@@ -222,10 +243,15 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
         std::filesystem::remove(reference);
     }
     std::filesystem::remove(kPeakMemoryFile);
+    std::filesystem::remove(kReportFile);
 
     std::cout << "Holovar speed: " << MachineLine() << "\n"
-              << "Median of " << kRounds << " interleaved rounds; accented letters are "
-              << Format("%.1f", share * 100) << "% of the input's bytes.\n\n"
+              << "Time: the median of " << kRounds << " interleaved rounds; spread: the slowest "
+              << "round less the fastest, in per cent of the median; × dd, × tr: the median over "
+              << "theirs; peak memory: /usr/bin/time -f %M, the highest of the rounds; longest "
+              << "wait: the longest a message posted to the window waited before the window took "
+              << "it, in any round. Accented letters are " << Format("%.1f", share * 100)
+              << "% of the input's bytes.\n\n"
               << table.Markdown();
     if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
     return all_right ? 0 : 1;
@@ -236,13 +262,15 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
 }  // namespace holovar::bench
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "Usage: holovar-bench DATA_FOLDER HOLOVAR_CLI HOLOVAR_CLI_EXE\n";
+    if (argc != 5) {
+        std::cerr << "Usage: holovar-bench DATA_FOLDER HOLOVAR_CLI HOLOVAR_CLI_EXE "
+                     "HOLOVAR_WINDOW_BENCH_EXE\n";
         return 2;
     }
     try {
         const holovar::bench::Programs programs{std::filesystem::absolute(argv[2]).string(),
-                                                std::filesystem::absolute(argv[3]).string()};
+                                                std::filesystem::absolute(argv[3]).string(),
+                                                std::filesystem::absolute(argv[4]).string()};
         return holovar::bench::Run(argv[1], programs);
     } catch (const std::exception& error) {
         std::cerr << "holovar-bench: " << error.what() << "\n";

@@ -90,16 +90,14 @@ constexpr forms::FormLayout<TAboutBox> kAboutBoxLayout = {
 
 constexpr std::string_view kVersionSuffix = " 1.0";
 constexpr std::string_view kReleaseYear = " 2002";
-constexpr std::string_view kCzechMonth =
-    "kv\xec"
-    "ten";  // "květen", May, in Windows-1250
+constexpr std::string_view kCzechMonth = "kv\xecten";  // "květen", May, in Windows-1250
 constexpr std::string_view kEnglishMonth = "May";
 
 constexpr std::string_view kSitePage = "/index.php";
 constexpr std::string_view kCzechPageQuery = "pg=titul.php%3Fid%3Dholovar&lang=cz";
 constexpr std::string_view kEnglishPageQuery = "pg=title.php%3Fid%3Dholovar";
 
-// The settings are written in the build's configuration, in Unicode.
+// The build's settings are Unicode; the program's texts are Windows-1250.
 std::string Setting(std::u16string_view value) { return platform::Windows1250FromUtf16(value); }
 
 }  // namespace

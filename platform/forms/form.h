@@ -41,6 +41,7 @@ class Form : public Window {
     // Shows the form while the main window takes no input, until the form closes; then hides
     // it and returns how it closed.
     ModalResult ShowModal();
+    // Ends the ShowModal that is running, if one is, with `result`.
     void EndModal(ModalResult result);
 
     // The screen resolution that the layout was scaled to.

@@ -3,7 +3,6 @@
 // layouts that bind an event their component does not raise.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,39 +14,12 @@
 #include "tests/platform/forms/test_forms.h"
 #include "tests/windows/dialog_watcher.h"
 #include "tests/windows/handle_events.h"
+#include "tests/windows/timed_steps.h"
 
 namespace holovar {
 namespace {
 
 using forms::ModalResult;
-
-// Runs steps one a tick from a thread timer, which every message loop of the thread dispatches,
-// the modal one included.
-class TimedSteps {
-  public:
-    explicit TimedSteps(std::deque<std::function<void()>> steps)
-        : steps_(std::move(steps)), timer_(::SetTimer(nullptr, 0, 10, &Tick)) {
-        active = this;
-    }
-    ~TimedSteps() {
-        ::KillTimer(nullptr, timer_);
-        active = nullptr;
-    }
-    TimedSteps(const TimedSteps&) = delete;
-    TimedSteps& operator=(const TimedSteps&) = delete;
-
-  private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        if (active == nullptr || active->steps_.empty()) return;
-        const std::function<void()> step = std::move(active->steps_.front());
-        active->steps_.pop_front();
-        step();
-    }
-
-    static inline TimedSteps* active = nullptr;
-    std::deque<std::function<void()>> steps_;
-    UINT_PTR timer_;
-};
 
 RECT ClientBounds(HWND child) {
     RECT bounds{};
@@ -199,12 +171,14 @@ struct Closing {
 
 TEST_F(FormLayerTest, AModalBoxKeepsTheMainWindowFromInputUntilItCloses) {
     const Closing closings[] = {
-        {"Enter", [](TestBox&) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1); },
+        {"Enter",
+         [](TestBox& box) { ::PostMessageW(box.OKButton.Handle(), WM_KEYDOWN, VK_RETURN, 1); },
          ModalResult::kOk},
         {"the OK button",
          [](TestBox& box) { ::PostMessageW(box.OKButton.Handle(), BM_CLICK, 0, 0); },
          ModalResult::kOk},
-        {"Esc", [](TestBox&) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1); },
+        {"Esc",
+         [](TestBox& box) { ::PostMessageW(box.OKButton.Handle(), WM_KEYDOWN, VK_ESCAPE, 1); },
          ModalResult::kCancel},
         {"the close button",
          [](TestBox& box) { ::PostMessageW(box.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
