@@ -81,7 +81,7 @@ std::uint32_t SystemErrorCode(SystemError error) {
 }
 
 // GetProcessHandleCount answers 0 under Wine, and asking Wine for the system's list of handles
-// while other programs start and end has crashed its server. So the process's own handle
+// while other programs started and ended went with crashes of its server. So the process's own handle
 // values are tried one by one: they are multiples of 4, handed out from the lowest free one,
 // so a long run of values that name nothing ends the table.
 std::size_t OpenFileCount() {

@@ -43,6 +43,10 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
                                             all_captions.end());
 
     std::size_t injected = 0;
+    std::size_t reported = 0;
+    std::size_t completed = 0;
+    std::size_t inputs_changed = 0;
+    std::size_t files_left_open = 0;
     for (const test_support::InjectedFault& fault : test_support::kInjectedFaults) {
         const std::uint32_t code = platform::file_faults::SystemErrorCode(fault.error);
         for (std::size_t failing = 1; failing <= calls.size(); ++failing) {
@@ -57,6 +61,8 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
 
             ASSERT_EQ(watcher_.Boxes().size(), boxes_before + 1);
             const SeenBox& box = watcher_.Boxes().back();
+            if (ReadFile(input) != Repeated(kCzechLine, size)) ++inputs_changed;
+            if (platform::file_faults::OpenFileCount() != files_open) ++files_left_open;
             EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, size));
             EXPECT_EQ(platform::file_faults::OpenFileCount(), files_open);
             const std::vector<std::string> captions = recorder_->Captions();
@@ -67,8 +73,10 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
                 // "Nothing is there" answers whether the output is the input: the run goes on.
                 EXPECT_EQ(box.text, completion);
                 EXPECT_EQ(run_captions, progress);
+                ++completed;
                 continue;
             }
+            ++reported;
             EXPECT_EQ(box.caption, "Holovar");
             EXPECT_EQ(box.text, std::string(fault.text) + ".");
             EXPECT_EQ(box.icon, ::LoadIconW(nullptr, IDI_ERROR));
@@ -84,8 +92,11 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
     convert();
     EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, size));
     EXPECT_EQ(watcher_.Boxes().back().text, completion);
-    std::cout << "[ figures  ] failures injected through the main window: " << injected
-              << ", each reported in the error box or answered as \"nothing there\"\n";
+    std::cout << "[ figures  ] main window: failures injected: " << injected
+              << "; runs ended with the error's text in the error box: " << reported
+              << "; runs completed on a \"not found\" lookup: " << completed
+              << "; inputs changed: " << inputs_changed << "; files left open: " << files_left_open
+              << "\n";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 // The common dialogs' headers need <windows.h> before them.
@@ -66,6 +67,7 @@ TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCop
     EXPECT_EQ(form.Edit1.Text(), chosen);
     ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(ReadFile(FolderPath() + "kratky2.txt"), kPlainLine);
+    std::cout << "[ figures  ] real faults tried: 1 file dialog opened during a run\n";
 }
 
 TEST_F(MainWindowTest, TheAboutWindowDuringARunPausesItAndTheRunWritesTheWholeCopy) {
@@ -98,6 +100,7 @@ TEST_F(MainWindowTest, TheAboutWindowDuringARunPausesItAndTheRunWritesTheWholeCo
     ASSERT_EQ(watcher_.Boxes().size(), 1u);
     EXPECT_EQ(watcher_.Boxes()[0].text, "Changes were saved to file " + output + ".");
     EXPECT_EQ(form.Caption(), "Holovar");
+    std::cout << "[ figures  ] real faults tried: 1 About window opened during a run\n";
 }
 
 TEST_F(MainWindowTest, ARunWhoseOutputIsTheRunningInputFailsAndLeavesThatInputWhole) {
@@ -124,6 +127,8 @@ TEST_F(MainWindowTest, ARunWhoseOutputIsTheRunningInputFailsAndLeavesThatInputWh
     EXPECT_EQ(watcher_.Boxes()[1].text,
               "Changes were saved to file " + FolderPath() + "dopis22.txt.");
     EXPECT_EQ(form.Caption(), "Holovar");
+    std::cout << "[ figures  ] real faults tried: 1 run started on a file whose copy is the "
+                 "running input\n";
 }
 
 TEST_F(MainWindowTest, AChosenNameThatWindows1250CannotHoldNamesNothingAndConvertsNothing) {
@@ -142,6 +147,8 @@ TEST_F(MainWindowTest, AChosenNameThatWindows1250CannotHoldNamesNothingAndConver
     EXPECT_FALSE(form.HolovarBut.Enabled());
     EXPECT_FALSE(std::filesystem::exists(platform::Wide(FolderPath() + "dopisa2.txt")));
     EXPECT_TRUE(watcher_.Boxes().empty());
+    std::cout << "[ figures  ] real faults tried: 1 name that Windows-1250 cannot hold, chosen in "
+                 "the file dialog\n";
 }
 
 TEST_F(MainWindowTest, LanguageTextsLongerThanTheBufferAreCut) {
@@ -152,6 +159,8 @@ TEST_F(MainWindowTest, LanguageTextsLongerThanTheBufferAreCut) {
     EXPECT_EQ(form.Label1.Text(), std::string(kProfileValueLimit, 'x') + ":");
     EXPECT_EQ(form.HolovarBut.Text(), std::string(kProfileValueLimit, 'x'));
     EXPECT_EQ(form.AboutBut.Text(), "&About");
+    std::cout << "[ figures  ] bad language files tried: 1 with texts of 5000 bytes, on the main "
+                 "window\n";
 }
 
 }  // namespace
