@@ -66,6 +66,8 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
         written = file_calls::Write(Descriptor(file), bytes, count);
     } while (written < 0 && errno == EINTR);
     if (written < 0) ThrowLastIoError();
+    // A write that takes nothing would be asked again for ever: the disk has no room for it.
+    if (written == 0) throw IoError(IoErrorText(ENOSPC), ENOSPC);
     return static_cast<std::size_t>(written);
 }
 
