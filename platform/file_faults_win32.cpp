@@ -81,8 +81,8 @@ std::uint32_t SystemErrorCode(SystemError error) {
 }
 
 // GetProcessHandleCount answers 0 under Wine, and asking Wine for the system's list of handles
-// while other programs started and ended went with crashes of its server. So the process's own handle
-// values are tried one by one: they are multiples of 4, handed out from the lowest free one,
+// while other programs started and ended went with crashes of its server. So the process's own
+// handle values are tried one by one: they are multiples of 4, handed out from the lowest free one,
 // so a long run of values that name nothing ends the table.
 std::size_t OpenFileCount() {
     constexpr UINT_PTR kHandleStep = 4;
