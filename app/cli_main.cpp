@@ -67,12 +67,10 @@ int main(int argc, char** argv) {
     const std::string program_dir(
         holovar::platform::DirectoryPart(holovar::platform::ProgramFileName()));
     const std::string language = holovar::ReadCurrentLanguage(program_dir);
-    const std::string title = holovar::ReadLanguageText(
-        program_dir, language, holovar::kMessTit1Key.name, holovar::kMessTit1Key.built_in);
+    const std::string title =
+        holovar::ReadLanguageText(program_dir, language, holovar::kMessTit1Key);
     const std::string prefix =
-        holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key.name,
-                                  holovar::kMessage1Key.built_in) +
-        " ";
+        holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key) + " ";
     const holovar::CompletionTexts texts{title, prefix};
     holovar::TerminalWindow window;
     int status = kAllConverted;

@@ -28,8 +28,13 @@ std::string ReadLanguageText(std::string_view program_dir, std::string_view sect
     return ReadProfileString(*file, section, key).value_or(std::string(built_in));
 }
 
+std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
+                             const LanguageKey& key) {
+    return ReadLanguageText(program_dir, section, key.name, key.built_in);
+}
+
 std::string ReadCurrentLanguage(std::string_view program_dir) {
-    return ReadLanguageText(program_dir, kLanguageSection, kCurrentKey.name, kCurrentKey.built_in);
+    return ReadLanguageText(program_dir, kLanguageSection, kCurrentKey);
 }
 
 bool IsCzech(std::string_view language) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/language_keys.h"
+
 namespace holovar {
 
 inline constexpr std::string_view kLanguageFileName = "language.ini";
@@ -14,6 +16,10 @@ inline constexpr std::string_view kLanguageFileName = "language.ini";
 // file cannot be read. The file is read afresh each time.
 std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
                              std::string_view key, std::string_view built_in);
+
+// The text of `key` in `section`, or the key's built-in text.
+std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
+                             const LanguageKey& key);
 
 // The name of the section that holds the texts: the language file's Language/Current,
 // "English" when it has none.

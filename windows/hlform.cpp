@@ -87,7 +87,7 @@ void TForm1::LoadLanguageTexts() {
     // The main window does not keep the language's name.
     const std::string language = ReadCurrentLanguage(ProgramDir);
     const auto text = [&](const LanguageKey& key) {
-        return ReadLanguageText(ProgramDir, language, key.name, key.built_in);
+        return ReadLanguageText(ProgramDir, language, key);
     };
     Label1.SetText(text(kLabel1Key) + ":");
     MessageTitle = text(kMessTit1Key);

@@ -114,7 +114,7 @@ void TAboutBox::FormCreate() {
     CurrentLanguage = ReadCurrentLanguage(program_dir_);
     const std::string_view month = IsCzech(CurrentLanguage) ? kCzechMonth : kEnglishMonth;
     const auto text = [&](const LanguageKey& key) {
-        return ReadLanguageText(program_dir_, CurrentLanguage, key.name, key.built_in);
+        return ReadLanguageText(program_dir_, CurrentLanguage, key);
     };
     SetCaption(text(kAboutTitKey));
     Version.SetText(text(kAboutVerKey) + std::string(kVersionSuffix));
