@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "conversion/conversion_run.h"
+#include "conversion/product_name.h"
 #include "platform/command_line.h"
 #include "platform/forms/application.h"
 #include "platform/win32.h"

@@ -1,7 +1,7 @@
 // hlform: the main window's layout, its texts from the language file, and its handlers.
 #include "windows/hlform.h"
 
-#include "conversion/conversion_run.h"
+#include "conversion/product_name.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/byte_file.h"
@@ -74,10 +74,6 @@ TForm1::TForm1(forms::Application& application)
     CreateFromLayout(*this, kForm1Layout);
 }
 
-void TForm1::ShowMessage(std::string_view text, std::string_view title) {
-    forms::ShowMessageBox(text, title);
-}
-
 void TForm1::FormCreate() {
     ProgramDir = platform::DirectoryPart(platform::ProgramFileName());
     LoadLanguageTexts();
@@ -107,7 +103,10 @@ void TForm1::PrButClick() {
 void TForm1::Edit1Change() { HolovarBut.SetEnabled(platform::IsExistingFile(Edit1.Text())); }
 
 void TForm1::HolovarButClick() {
-    ConversionRun(Edit1.Text(), CompletionTexts{MessageTitle, MessagePrefix}, *this);
+    const std::string output_path = ConversionRun(Edit1.Text(), *this);
+    // A message box with no owner, an OK button and no icon; the caption is bare after it.
+    forms::ShowMessageBox(MessagePrefix + output_path + ".", MessageTitle);
+    SetCaption(kProductName);
 }
 
 void TForm1::AboutButClick() {
@@ -118,12 +117,10 @@ void TForm1::AboutButClick() {
 
 void TForm1::KonecButClick() { Close(); }
 
-void TForm1::ProcessEventsWhenDue() {
-    calls_until_clock_ = kCallsPerClockReading;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_events_ < kEventsInterval) return;
-    last_events_ = now;
-    OwningApplication().ProcessMessages();
+void TForm1::HandlePendingEvents() { OwningApplication().ProcessMessages(); }
+
+void TForm1::ShowProgress(std::uint64_t done, std::uint64_t size) {
+    SetCaption(ProgressCaption(done, size));
 }
 
 }  // namespace holovar
