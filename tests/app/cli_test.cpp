@@ -71,7 +71,7 @@ const CliCase kCliCases[] = {
      false,
      "holovar-cli: unknown option '--frobnicate'\nTry 'holovar-cli --help' for more information.\n",
      {}},
-    {"--help", {"--help"}, 0, "Usage: holovar-cli FILE...\n", true, "", {}},
+    {"--help", {"--help"}, 0, "Usage: holovar-cli [--encoding=NAME] FILE...\n", true, "", {}},
     {"--version", {"--version"}, 0, "holovar-cli 1.0\n", false, "", {}},
 };
 
