@@ -132,6 +132,7 @@ std::size_t TextUnaccenter::TakeUndecided(std::span<const std::uint8_t> input, s
     if (stage_ == Stage::kAscii) {
         written = AsciiPrefixLength(input);
         std::copy_n(input.begin(), written, output);
+        if (written > 0) previous_byte_ = input[written - 1];  // a mark may follow
         input = input.subspan(written);
         if (!input.empty()) stage_ = Stage::kWindow;
     }
