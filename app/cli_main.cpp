@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
             options_ended = true;
         } else if (const std::optional<std::string> name = EncodingOptionValue(arguments, index)) {
             const std::optional<holovar::TextEncoding> named = holovar::TextEncodingNamed(*name);
+            if (name->empty()) return UsageError("no encoding named after '" + argument + "'");
             if (!named) return UsageError("unknown encoding '" + *name + "'");
             encoding = *named;
         } else if (argument == "--help") {
