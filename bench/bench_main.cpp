@@ -28,17 +28,29 @@ namespace {
 
 constexpr int kRounds = 7;
 
+enum class InputEncoding { kWindows1250, kUtf8 };
+
 struct InputSize {
     std::uint64_t bytes;
     std::string label;
     std::string file;
+    InputEncoding encoding;
+    // A UTF-8 input's text in Windows-1250, for tr to give the copy to compare with.
+    std::string windows1250_twin;
 };
 
 const InputSize kSizes[] = {
-    {std::uint64_t{1} << 20, "1 MiB", "czech-1m.txt"},
-    {std::uint64_t{16} << 20, "16 MiB", "czech-16m.txt"},
-    {std::uint64_t{256} << 20, "256 MiB", "czech-256m.txt"},
+    {std::uint64_t{1} << 20, "1 MiB", "czech-1m.txt", InputEncoding::kWindows1250, ""},
+    {std::uint64_t{16} << 20, "16 MiB", "czech-16m.txt", InputEncoding::kWindows1250, ""},
+    {std::uint64_t{256} << 20, "256 MiB", "czech-256m.txt", InputEncoding::kWindows1250, ""},
+    {std::uint64_t{16} << 20, "16 MiB UTF-8", "czech-utf8-16m.txt", InputEncoding::kUtf8,
+     "czech-utf8-16m-twin.txt"},
+    {std::uint64_t{256} << 20, "256 MiB UTF-8", "czech-utf8-256m.txt", InputEncoding::kUtf8,
+     "czech-utf8-256m-twin.txt"},
 };
+
+// The other tools that unaccent UTF-8 are far slower: they run on the smaller UTF-8 input only.
+constexpr std::uint64_t kMostBytesForPeers = std::uint64_t{16} << 20;
 
 // What the rows run; paths are absolute, since the benchmark works in its data folder.
 struct Programs {
@@ -46,6 +58,14 @@ struct Programs {
     std::string holovar_cli_exe;
     std::string window_bench_exe;  // holovar-window-bench.exe: the window program's run
 };
+
+bool OnWindows1250(const InputSize& input) { return input.encoding == InputEncoding::kWindows1250; }
+
+bool OnEvery(const InputSize&) { return true; }
+
+bool OnSmallUtf8(const InputSize& input) {
+    return input.encoding == InputEncoding::kUtf8 && input.bytes <= kMostBytesForPeers;
+}
 
 // dd copies the input as it is; every other row maps it as tr does.
 enum class Expected { kInput, kTrOutput };
@@ -59,6 +79,7 @@ struct Row {
     // The program prints its own time and the longest wait of a posted message, as
     // "SECONDS MILLISECONDS"; its process's time would count Wine's start and the window's.
     bool reports_its_time = false;
+    std::function<bool(const InputSize&)> runs_on = OnWindows1250;
 };
 
 struct Measurement {
@@ -83,7 +104,7 @@ std::vector<Row> Rows(const Programs& programs) {
          [](const std::string& input) {
              return Command{{"dd", "if=" + input, "of=dd-copy.txt", "bs=128K", "status=none"}};
          },
-         [](const std::string&) { return std::string("dd-copy.txt"); }, true},
+         [](const std::string&) { return std::string("dd-copy.txt"); }, true, false, OnEvery},
         {"GNU tr", Expected::kTrOutput,
          [](const std::string& input) {
              return Command{{"tr", AccentedLetters(), PlainLetters()}, input, "tr-copy.txt"};
@@ -93,7 +114,7 @@ std::vector<Row> Rows(const Programs& programs) {
          [&programs](const std::string& input) {
              return Command{{programs.holovar_cli, input}};
          },
-         holovar_output, true},
+         holovar_output, true, false, OnEvery},
         {"holovar-cli.exe under Wine", Expected::kTrOutput,
          [&programs](const std::string& input) {
              return Command{{"wine", programs.holovar_cli_exe, input}};
@@ -105,6 +126,27 @@ std::vector<Row> Rows(const Programs& programs) {
                  {"wine", programs.window_bench_exe, input}, "/dev/null", std::string(kReportFile)};
          },
          holovar_output, false, true},
+        // The peers on UTF-8: glibc's transliteration needs a UTF-8 locale.
+        {"glibc iconv -t ascii//TRANSLIT", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{
+                 {"env", "LC_ALL=C.UTF-8", "iconv", "-f", "utf-8", "-t", "ascii//TRANSLIT", input},
+                 "/dev/null",
+                 "peer-copy.txt"};
+         },
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8},
+        {"ICU uconv -x Latin-ASCII", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{{"uconv", "-f", "utf-8", "-t", "utf-8", "-x", "Latin-ASCII", input},
+                            "/dev/null",
+                            "peer-copy.txt"};
+         },
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8},
+        {"cstocs utf8 ascii", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{{"cstocs", "utf8", "ascii"}, input, "peer-copy.txt"};
+         },
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8},
     };
 }
 
@@ -205,7 +247,13 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::create_directories(data_folder);
     std::filesystem::current_path(data_folder);
     std::cerr << "holovar-bench: writing the inputs in " << data_folder.string() << "\n";
-    for (const InputSize& size : kSizes) WriteCzechText(size.file, size.bytes);
+    for (const InputSize& size : kSizes) {
+        if (size.encoding == InputEncoding::kUtf8) {
+            WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes);
+        } else {
+            WriteCzechText(size.file, size.bytes);
+        }
+    }
     const std::optional<std::string> sample = platform::TryReadWholeFile(kSizes[0].file);
     const double share = AccentedShare(sample.value_or(""));
 
@@ -215,14 +263,17 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
                     2);
     // Once untimed, so that no row's first round pays for loading Wine or filling a cache.
     for (const Row& row : rows) {
-        RunTimed(row.command(kSizes[0].file));
-        std::filesystem::remove(row.output(kSizes[0].file));
+        const auto first = std::find_if(std::begin(kSizes), std::end(kSizes), row.runs_on);
+        RunTimed(row.command(first->file));
+        std::filesystem::remove(row.output(first->file));
     }
     bool all_right = true;
     for (const InputSize& size : kSizes) {
         const std::string reference = "reference.txt";
-        RunTimed(rows[kTrRow].command(size.file));
-        std::filesystem::rename(rows[kTrRow].output(size.file), reference);
+        const std::string& text =
+            size.encoding == InputEncoding::kUtf8 ? size.windows1250_twin : size.file;
+        RunTimed(rows[kTrRow].command(text));
+        std::filesystem::rename(rows[kTrRow].output(text), reference);
 
         std::vector<Measurement> measurements(rows.size());
         for (int round = 0; round < kRounds; ++round) {
@@ -231,10 +282,12 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
             // Each round starts with another row, so that no row always follows the same one.
             for (std::size_t step = 0; step < rows.size(); ++step) {
                 const std::size_t index = (step + static_cast<std::size_t>(round)) % rows.size();
+                if (!rows[index].runs_on(size)) continue;
                 RunOnce(rows[index], size.file, reference, measurements[index]);
             }
         }
         for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (!rows[index].runs_on(size)) continue;
             const Measurement& mine = measurements[index];
             if (mine.failed || mine.wrong) all_right = false;
             table.AddRow(
@@ -251,7 +304,8 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
               << "theirs; peak memory: /usr/bin/time -f %M, the highest of the rounds; longest "
               << "wait: the longest a message posted to the window waited before the window took "
               << "it, in any round. Accented letters are " << Format("%.1f", share * 100)
-              << "% of the input's bytes.\n\n"
+              << "% of the input's bytes; the UTF-8 inputs hold the same text, and the copies "
+              << "of their rows are compared with tr's of it in Windows-1250.\n\n"
               << table.Markdown();
     if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
     return all_right ? 0 : 1;
