@@ -1,5 +1,5 @@
 // UTF-8 made plain: the step for a byte of 0x80 and above shared by all versions, which differ
-// only in how they copy runs of ASCII.
+// in how they move the bytes around it.
 #include "conversion/utf8_unaccent.h"
 
 #include <vector>
@@ -20,51 +20,47 @@ constexpr bool MayStartLetterOrMark(std::uint8_t byte) {
     return (byte >= 0xC3 && byte <= 0xC5) || byte == 0xCC;
 }
 
-// Copies the ASCII bytes from `read` on, one at a time.
-struct PlainAsciiCopy {
-    static void Copy(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                     std::size_t& read, std::size_t& written) {
-        while (read < count && input[read] < 0x80) output[written++] = input[read++];
-    }
+// What becomes of a byte of 0x80 and above that `next` follows; `before()` gives the byte
+// written last, which only a mark needs.
+struct ByteStep {
+    std::size_t read;
+    std::size_t written;  // 1: `plain`, or the byte itself when one is read
+    std::uint8_t plain;
 };
 
-// The loop of every version. `written` never passes `read`, so a vector stored at the output
-// whole stays within the room for the input.
-template <class AsciiCopy>
-inline UnaccentStep Unaccent(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                             std::uint8_t& previous, bool more_follows) {
-    std::size_t read = 0;
-    std::size_t written = 0;
-    while (true) {
-        AsciiCopy::Copy(input, count, output, read, written);
-        if (read == count) break;
+template <class Before>
+[[gnu::always_inline]] inline ByteStep StepAt(std::uint8_t byte, std::uint8_t next, Before before) {
+    if ((next & 0xC0) != 0x80) return {1, 1, byte};
+    const char32_t code_point = (char32_t{byte} & 0x1F) << 6 | (char32_t{next} & 0x3F);
+    const std::uint8_t plain = byte >= 0xC3 && byte <= 0xC5 ? PlainLetterOf(code_point) : 0;
+    if (plain != 0) return {2, 1, plain};
+    if (byte == 0xCC && MakesCzechLetter(before(), code_point)) [[unlikely]]
+        return {2, 0, 0};
+    return {1, 1, byte};
+}
+
+// The plain loop, from `read` and `written` on; every version ends with it.
+[[gnu::always_inline]] inline UnaccentStep UnaccentRest(const std::uint8_t* input,
+                                                        std::size_t count, std::uint8_t* output,
+                                                        std::uint8_t& previous, bool more_follows,
+                                                        std::size_t read, std::size_t written) {
+    while (read < count) {
         const std::uint8_t byte = input[read];
+        if (byte < 0x80) {
+            output[written++] = byte;
+            ++read;
+            continue;
+        }
         if (read + 1 == count) {
             if (more_follows && MayStartLetterOrMark(byte)) break;
             output[written++] = byte;
             ++read;
             break;
         }
-        const std::uint8_t next = input[read + 1];
-        if ((next & 0xC0) == 0x80) {
-            const char32_t code_point = (char32_t{byte} & 0x1F) << 6 | (char32_t{next} & 0x3F);
-            if (byte >= 0xC3 && byte <= 0xC5) {
-                const std::uint8_t plain = PlainLetterOf(code_point);
-                if (plain != 0) {
-                    output[written++] = plain;
-                    read += 2;
-                    continue;
-                }
-            } else if (byte == 0xCC) {
-                const std::uint8_t before = written > 0 ? output[written - 1] : previous;
-                if (MakesCzechLetter(before, code_point)) {
-                    read += 2;
-                    continue;
-                }
-            }
-        }
-        output[written++] = byte;
-        ++read;
+        const ByteStep step = StepAt(byte, input[read + 1],
+                                     [&] { return written > 0 ? output[written - 1] : previous; });
+        if (step.written == 1) output[written++] = step.plain;
+        read += step.read;
     }
     if (written > 0) previous = output[written - 1];
     return {read, written};
@@ -73,66 +69,89 @@ inline UnaccentStep Unaccent(const std::uint8_t* input, std::size_t count, std::
 [[gnu::flatten]] UnaccentStep UnaccentPlain(const std::uint8_t* input, std::size_t count,
                                             std::uint8_t* output, std::uint8_t& previous,
                                             bool more_follows) {
-    return Unaccent<PlainAsciiCopy>(input, count, output, previous, more_follows);
+    return UnaccentRest(input, count, output, previous, more_follows, 0, 0);
 }
 
 #if defined(__i386__) || defined(__x86_64__)
 
-// Copies 16 bytes at a time while they are ASCII; the first other byte's place comes from the
-// mask of their top bits.
-struct Sse2AsciiCopy {
-    [[gnu::target("sse2")]] static void Copy(const std::uint8_t* input, std::size_t count,
-                                             std::uint8_t* output, std::size_t& read,
-                                             std::size_t& written) {
-        while (read + 16 <= count) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(input + read));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(output + written), bytes);
-            const unsigned others = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-            if (others != 0) {
-                const auto ascii = static_cast<std::size_t>(__builtin_ctz(others));
-                read += ascii;
-                written += ascii;
-                return;
-            }
-            read += 16;
-            written += 16;
+// The vector versions take a block of bytes at a time: stored whole to the output, which is
+// all for a block of ASCII; otherwise its bytes of 0x80 and above, found in the mask of their
+// top bits, are stepped through one by one, and after a letter or a dropped mark the rest of
+// the block is loaded and stored again, one or two places further left.
+template <class Vector>
+[[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(const std::uint8_t* input,
+                                                          std::size_t count, std::uint8_t* output,
+                                                          std::uint8_t& previous,
+                                                          bool more_follows) {
+    constexpr std::size_t kWidth = Vector::kWidth;
+    std::size_t read = 0;
+    std::size_t written = 0;
+    // A block's last byte may be a letter's lead, whose store of the rest reads a block beyond.
+    while (read + 2 * kWidth + 2 <= count) {
+        Vector::Copy(input + read, output + written);
+        std::uint32_t others = Vector::TopBits(input + read);
+        if (others == 0) {
+            read += kWidth;
+            written += kWidth;
+            continue;
         }
-        PlainAsciiCopy::Copy(input, count, output, read, written);
+        std::size_t done = 0;  // up to the end of the last letter or mark
+        std::size_t dropped = 0;
+        do {
+            const auto place = static_cast<std::size_t>(__builtin_ctz(others));
+            others &= others - 1;
+            const std::size_t output_place = written + place - dropped;
+            const ByteStep step = StepAt(input[read + place], input[read + place + 1], [&] {
+                return output_place > 0 ? output[output_place - 1] : previous;
+            });
+            if (step.read == 1) continue;  // kept, and in its place already
+            others &= others - 1;          // the second byte, of 0x80 and above too
+            if (step.written == 1) output[output_place] = step.plain;
+            dropped += 2 - step.written;
+            done = place + 2;
+            Vector::Copy(input + read + done, output + written + done - dropped);
+        } while (others != 0);
+        const std::size_t advanced = done > kWidth ? done : kWidth;
+        read += advanced;
+        written += advanced - dropped;
+    }
+    return UnaccentRest(input, count, output, previous, more_follows, read, written);
+}
+
+struct Sse2Vector {
+    static constexpr std::size_t kWidth = 16;
+    [[gnu::target("sse2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    }
+    [[gnu::target("sse2")]] static std::uint32_t TopBits(const std::uint8_t* from) {
+        return static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
     }
 };
 
-struct Avx2AsciiCopy {
-    [[gnu::target("avx2")]] static void Copy(const std::uint8_t* input, std::size_t count,
-                                             std::uint8_t* output, std::size_t& read,
-                                             std::size_t& written) {
-        while (read + 32 <= count) {
-            const __m256i bytes =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + read));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(output + written), bytes);
-            const unsigned others = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
-            if (others != 0) {
-                const auto ascii = static_cast<std::size_t>(__builtin_ctz(others));
-                read += ascii;
-                written += ascii;
-                return;
-            }
-            read += 32;
-            written += 32;
-        }
-        Sse2AsciiCopy::Copy(input, count, output, read, written);
+struct Avx2Vector {
+    static constexpr std::size_t kWidth = 32;
+    [[gnu::target("avx2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+    }
+    [[gnu::target("avx2")]] static std::uint32_t TopBits(const std::uint8_t* from) {
+        return static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from))));
     }
 };
 
 [[gnu::target("sse2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentSse2(
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
-    return Unaccent<Sse2AsciiCopy>(input, count, output, previous, more_follows);
+    return UnaccentBlocks<Sse2Vector>(input, count, output, previous, more_follows);
 }
 
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentAvx2(
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
-    return Unaccent<Avx2AsciiCopy>(input, count, output, previous, more_follows);
+    return UnaccentBlocks<Avx2Vector>(input, count, output, previous, more_follows);
 }
 
 std::vector<Utf8UnaccentVersion> FindSupportedVersions() {
