@@ -48,7 +48,7 @@ void Choose(HWND dialog, const std::string& path) {
 }
 
 TEST_F(MainWindowTest, TheChosenFileGoesIntoThePathBoxAndItsFolderIsWhereTheDialogOpensNext) {
-    const std::string chosen = WriteFile(Cp1250(u"Texty\\dopis č. 1.txt"), kCzechLine);
+    const std::string chosen = WriteFile("Texty\\dopis č. 1.txt", kCzechLine);
     TForm1& form = StartProgram();
 
     SeenFileDialog first;
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, TheChosenFileGoesIntoThePathBoxAndItsFolderIsWhereTheDial
         Choose(dialog, chosen);
     });
     ::SendMessageW(form.PrBut.Handle(), BM_CLICK, 0, 0);
-    EXPECT_EQ(first.first_filter, Cp1250(u"všechny soubory (*.*)"));
+    EXPECT_EQ(first.first_filter, "všechny soubory (*.*)");
     EXPECT_FALSE(first.read_only_box_shown);
     EXPECT_TRUE(first.resizable);
     EXPECT_EQ(form.Edit1.Text(), chosen);

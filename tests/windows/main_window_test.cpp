@@ -37,10 +37,10 @@ TEST_F(MainWindowTest, ShowsTheBuiltInTextsWithoutALanguageFile) {
     EXPECT_EQ(form.MessagePrefix, "Changes were saved to file ");
 }
 
-const std::string kCzech = Cp1250(u"Česky");
+const std::string kCzech = "Česky";
 
 TEST_F(MainWindowTest, ShowsTheCzechTextsOfTheShippedFile) {
-    WriteLanguageFile(ShippedLanguageFile(kCzech));
+    WriteLanguageFile(ShippedLanguageFile(Cp1250(u"Česky")));
     TForm1& form = StartProgram();
     const auto czech = [&](const LanguageKey& key) {
         return ReadLanguageText(form.ProgramDir, kCzech, key.name, key.built_in);
@@ -69,7 +69,7 @@ struct TypedPath {
 };
 
 TEST_F(MainWindowTest, TheConvertButtonIsEnabledExactlyWhileThePathNamesAFile) {
-    const std::string czech_folder = Cp1250(u"Čeština");
+    const std::string czech_folder = "Čeština";
     WriteFile("dopis.txt", kCzechLine);
     WriteFile(czech_folder + "\\dopis.txt", kCzechLine);
     TForm1& form = StartProgram();

@@ -1,0 +1,19 @@
+// File names that the system holds but that Windows-1250 cannot: each as the program's text,
+// so that a test can name a file, a folder or the program's own folder with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace holovar::test_support {
+
+struct UnusualName {
+    std::string what;
+    std::string name;  // a name without separators or a dot
+};
+
+// On Windows: Cyrillic, an emoji (a surrogate pair) and an unpaired surrogate. On POSIX:
+// Cyrillic, bytes that are not UTF-8, and letters decomposed into a letter and its accent.
+std::vector<UnusualName> UnusualNames();
+
+}  // namespace holovar::test_support
