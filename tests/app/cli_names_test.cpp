@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,23 +40,34 @@ Streams RunCli(const std::string& program, const std::string& folder,
     return {status, ReadBytes(run.output_file), ReadBytes(run.error_file)};
 }
 
+void NoteRefused(const UnusualName& name) {
+    std::cout << "[ note     ] the file system here refuses a name with " << name.what
+              << ": only its way through the command line is tried\n";
+}
+
 TEST(HolovarCli, ConvertsFilesOfEveryNameAndNamesThemExactly) {
     for (const UnusualName& unusual : test_support::UnusualNames()) {
         SCOPED_TRACE(unusual.what);
         const TempFolder folder;
         const std::string& name = unusual.name;
-        std::filesystem::create_directory(FileSystemPath(folder.PathOf(name)));
-        WriteBytes(folder.PathOf(name + "/" + name + ".txt"), kCzech);
+        const std::string input = name + "/" + name + ".txt";
+        const std::string gone = name + "/" + name + "-gone.txt";
+        if (!test_support::TryCreateFolder(folder.PathOf(name))) {
+            NoteRefused(unusual);
+            const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
+            EXPECT_EQ(streams.status, 1);
+            EXPECT_EQ(streams.output, "");
+            EXPECT_EQ(streams.error, "holovar-cli: " + input + ": File not found.\n");
+            continue;
+        }
+        WriteBytes(folder.PathOf(input), kCzech);
 
-        const Streams streams =
-            RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(),
-                   {name + "/" + name + ".txt", name + "/" + name + "-gone.txt"});
+        const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input, gone});
         EXPECT_EQ(streams.status, 1);
         EXPECT_EQ(streams.output, "Changes were saved to file " + name + "/" + name + "2.txt.\n");
-        EXPECT_EQ(streams.error,
-                  "holovar-cli: " + name + "/" + name + "-gone.txt: File not found.\n");
+        EXPECT_EQ(streams.error, "holovar-cli: " + gone + ": File not found.\n");
         EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + "2.txt")), kPlain);
-        EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + ".txt")), kCzech);
+        EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech);
     }
 }
 
@@ -64,7 +76,10 @@ TEST(HolovarCli, FindsItsLanguageFileInAFolderOfEveryName) {
         SCOPED_TRACE(unusual.what);
         const TempFolder folder;
         const std::string program_dir = folder.PathOf(unusual.name + "/");
-        std::filesystem::create_directory(FileSystemPath(program_dir));
+        if (!test_support::TryCreateFolder(program_dir)) {
+            NoteRefused(unusual);
+            continue;
+        }
         const std::string program =
             program_dir + std::filesystem::path(HOLOVAR_CLI_PROGRAM).filename().string();
         std::filesystem::copy_file(HOLOVAR_CLI_PROGRAM, FileSystemPath(program));

@@ -33,6 +33,10 @@ std::filesystem::path FileSystemPath(std::string_view path);
 // A path of the file system as the program's text.
 std::string ProgramPath(const std::filesystem::path& path);
 
+// Creates the folder `path`; false when the file system refuses it, as Wine refuses a name with
+// an unpaired surrogate (it keeps names in UTF-8, which cannot write one).
+bool TryCreateFolder(std::string_view path);
+
 // Creates or replaces the file at `path` with exactly `bytes`.
 void WriteBytes(std::string_view path, std::string_view bytes);
 

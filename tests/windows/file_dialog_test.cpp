@@ -39,14 +39,6 @@ SeenFileDialog ReadFileDialog(HWND dialog) {
     return seen;
 }
 
-// Types `path` as the file name and presses Open.
-void Choose(HWND dialog, const std::string& path) {
-    HWND name = ::GetDlgItem(dialog, cmb13);
-    if (name == nullptr) name = ::GetDlgItem(dialog, edt1);
-    ::SetWindowTextW(name, platform::Wide(path).c_str());
-    PressButton(dialog, IDOK);
-}
-
 TEST_F(MainWindowTest, TheChosenFileGoesIntoThePathBoxAndItsFolderIsWhereTheDialogOpensNext) {
     const std::string chosen = WriteFile("Texty\\dopis č. 1.txt", kCzechLine);
     TForm1& form = StartProgram();
@@ -54,7 +46,7 @@ TEST_F(MainWindowTest, TheChosenFileGoesIntoThePathBoxAndItsFolderIsWhereTheDial
     SeenFileDialog first;
     watcher_.ThenAnswer([&](HWND dialog) {
         first = ReadFileDialog(dialog);
-        Choose(dialog, chosen);
+        ChooseInFileDialog(dialog, chosen);
     });
     ::SendMessageW(form.PrBut.Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(first.first_filter, "všechny soubory (*.*)");

@@ -7,12 +7,7 @@
 #include <iostream>
 #include <string>
 
-// The common dialogs' headers need <windows.h> before them.
 #include "platform/win32.h"
-
-#include <commdlg.h>
-#include <dlgs.h>
-
 #include "language/profile_reader.h"
 #include "platform/forms/dpi.h"
 #include "platform/win32_text.h"
@@ -26,14 +21,6 @@ namespace {
 // A run long enough that the window handles its events many times after the first progress.
 constexpr std::size_t kLongInput = 16 * 1024 * 1024;
 
-// Types `name` into the file dialog and presses Open.
-void ChooseInDialog(HWND dialog, const std::wstring& name) {
-    HWND box = ::GetDlgItem(dialog, cmb13);
-    if (box == nullptr) box = ::GetDlgItem(dialog, edt1);
-    ::SetWindowTextW(box, name.c_str());
-    PressButton(dialog, IDOK);
-}
-
 TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCopy) {
     const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
     const std::string chosen = WriteFile("kratky.txt", kCzechLine);
@@ -42,7 +29,7 @@ TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCop
     std::size_t captions_when_chosen = 0;
     watcher_.ThenAnswer([&](HWND dialog) {
         captions_when_chosen = recorder_->Captions().size();
-        ChooseInDialog(dialog, platform::Wide(chosen));
+        ChooseInFileDialog(dialog, chosen);
     });
     bool opened = false;
     recorder_->on_caption = [&](const std::string& caption) {
