@@ -27,7 +27,8 @@ class TempFolder {
     std::string path_;
 };
 
-// The file system's name for a path given as the program's text (Windows-1250 bytes).
+// The file system's name for a path given as the program's text (its bytes on POSIX, WTF-8 on
+// Windows).
 std::filesystem::path FileSystemPath(std::string_view path);
 
 // A path of the file system as the program's text.

@@ -1,5 +1,5 @@
-// File names that the system holds but that Windows-1250 cannot: each as the program's text,
-// so that a test can name a file, a folder or the program's own folder with it.
+// File names that the system holds and a program of Windows-1250 texts would lose: each as the
+// program's text, so that a test can name a file, a folder or the program's own folder with it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// POSIX names beyond Windows-1250: bytes, which need not be UTF-8 or in any normal form.
+// POSIX names: bytes, which need not be UTF-8 or in any normal form.
 #include "tests/support/unusual_names.h"
 
 namespace holovar::test_support {
