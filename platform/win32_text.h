@@ -16,8 +16,7 @@ inline std::wstring Wide(std::string_view text) {
 }
 
 inline std::string Narrow(std::wstring_view text) {
-    return Wtf8FromUtf16(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+    return Wtf8FromUtf16(std::u16string(text.begin(), text.end()));
 }
 
 }  // namespace holovar::platform
