@@ -62,6 +62,18 @@ TEST_F(MainWindowTest, ShowsTheCzechTextsOfTheShippedFile) {
     EXPECT_EQ(form.Caption(), "Holovar");
 }
 
+TEST_F(MainWindowTest, ShowsLettersThatWindows1250LacksAsThemselves) {
+    // A UTF-8 language file may name its section and write its texts in any letters.
+    WriteLanguageFile(
+        "\xEF\xBB\xBF[Language]\r\nCurrent=Русский\r\n"
+        "[Русский]\r\nLabel1=Выберите файл 😀\r\nHolovarBut=&Без диакритики\r\n");
+    TForm1& form = StartProgram();
+    EXPECT_EQ(form.Label1.Text(), "Выберите файл 😀:");
+    EXPECT_EQ(WideTextOf(form.Label1.Handle()), L"Выберите файл \U0001F600:");
+    EXPECT_EQ(form.HolovarBut.Text(), "&Без диакритики");
+    EXPECT_EQ(form.MessagePrefix, "Changes were saved to file ");
+}
+
 struct TypedPath {
     const char* what;
     std::string name;  // typed after the test's folder
