@@ -59,8 +59,8 @@ Text Unquoted(Text value) {
     return value;
 }
 
-// The quotes go before the cut: a quoted value of 2047 bytes keeps them all, where the
-// platform's own reader loses the last byte with the closing quote. The cut counts the file's
+// The quotes go before the cut: a quoted value of 2047 characters keeps them all, where the
+// platform's own reader loses the last one with the closing quote. The cut counts the file's
 // characters (its bytes, in Windows-1250), not the bytes of the UTF-8 that is returned.
 std::string ValueText(Text written) {
     const Text value = Unquoted(UpToNul(Trimmed(written)));

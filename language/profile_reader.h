@@ -1,5 +1,5 @@
 // Our profile-string reader: the value of a key in a section of an INI file's bytes, read as
-// GetPrivateProfileStringA reads it with a 2048-byte buffer, on every system.
+// GetPrivateProfileStringW reads it with a buffer of 2048 characters, on every system.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +9,9 @@
 
 namespace holovar {
 
-// A value longer than this is cut: the 2048-byte buffer keeps one byte for the closing NUL. It
-// counts the file's characters (UTF-16 code units), which are its bytes in a Windows-1250 file.
+// A value longer than this is cut: the platform's buffer of 2048 keeps one for the closing NUL.
+// It counts the file's characters (UTF-16 code units), which are its bytes in a Windows-1250
+// file.
 inline constexpr std::size_t kProfileValueLimit = 2047;
 
 // The value of `key` in the first section called `section` of the file `file_bytes`, as UTF-8
