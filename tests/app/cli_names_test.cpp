@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +39,9 @@ Streams RunCli(const std::string& program, const std::string& folder,
     return {status, ReadBytes(run.output_file), ReadBytes(run.error_file)};
 }
 
-void NoteRefused(const UnusualName& name) {
-    std::cout << "[ note     ] the file system here refuses a name with " << name.what
-              << ": only its way through the command line is tried\n";
-}
-
 TEST(HolovarCli, ConvertsFilesOfEveryNameAndNamesThemExactly) {
+    int converted = 0;
+    std::vector<std::string> refused;
     for (const UnusualName& unusual : test_support::UnusualNames()) {
         SCOPED_TRACE(unusual.what);
         const TempFolder folder;
@@ -53,7 +49,8 @@ TEST(HolovarCli, ConvertsFilesOfEveryNameAndNamesThemExactly) {
         const std::string input = name + "/" + name + ".txt";
         const std::string gone = name + "/" + name + "-gone.txt";
         if (!test_support::TryCreateFolder(folder.PathOf(name))) {
-            NoteRefused(unusual);
+            // Only its way through the command line and into the error can be tried.
+            refused.push_back(unusual.what);
             const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
             EXPECT_EQ(streams.status, 1);
             EXPECT_EQ(streams.output, "");
@@ -68,16 +65,21 @@ TEST(HolovarCli, ConvertsFilesOfEveryNameAndNamesThemExactly) {
         EXPECT_EQ(streams.error, "holovar-cli: " + gone + ": File not found.\n");
         EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + "2.txt")), kPlain);
         EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech);
+        ++converted;
     }
+    test_support::PrintNameFigures("converted by holovar-cli and named in its message and errors",
+                                   converted, refused);
 }
 
 TEST(HolovarCli, FindsItsLanguageFileInAFolderOfEveryName) {
+    int found = 0;
+    std::vector<std::string> refused;
     for (const UnusualName& unusual : test_support::UnusualNames()) {
         SCOPED_TRACE(unusual.what);
         const TempFolder folder;
         const std::string program_dir = folder.PathOf(unusual.name + "/");
         if (!test_support::TryCreateFolder(program_dir)) {
-            NoteRefused(unusual);
+            refused.push_back(unusual.what);
             continue;
         }
         const std::string program =
@@ -92,7 +94,10 @@ TEST(HolovarCli, FindsItsLanguageFileInAFolderOfEveryName) {
         EXPECT_EQ(streams.status, 0);
         EXPECT_EQ(streams.output, "Změny byly uloženy do souboru dopis2.txt.\n");
         EXPECT_EQ(streams.error, "");
+        ++found;
     }
+    test_support::PrintNameFigures("as holovar-cli's folder, its language file found", found,
+                                   refused);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace holovar::test_support {
@@ -15,5 +16,9 @@ struct UnusualName {
 // On Windows: Cyrillic, an emoji (a surrogate pair) and an unpaired surrogate. On POSIX:
 // Cyrillic, bytes that are not UTF-8, and letters decomposed into a letter and its accent.
 std::vector<UnusualName> UnusualNames();
+
+// Prints a test's figures line: how many names went `tried`, and which names the file system
+// refused (Wine refuses an unpaired surrogate), each by what it has.
+void PrintNameFigures(std::string_view tried, int count, const std::vector<std::string>& refused);
 
 }  // namespace holovar::test_support

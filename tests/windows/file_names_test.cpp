@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,8 @@ class FileNamesTest : public MainWindowTest {
 TEST_F(FileNamesTest, ANameBeyondWindows1250ConvertsTypedOrChosen) {
     WriteFile("dopisa.txt", kCzechLine);
     TForm1& form = StartProgram();
+    int converted = 0;
+    std::vector<std::string> refused;
     for (const UnusualName& name : Names()) {
         SCOPED_TRACE(name.what);
         // In a folder of the same name, so that the folder's part of the path has it too.
@@ -64,8 +65,7 @@ TEST_F(FileNamesTest, ANameBeyondWindows1250ConvertsTypedOrChosen) {
         const std::string path = folder + name.name + ".txt";
         if (!test_support::TryCreateFolder(folder)) {
             // The path box still holds the name exactly, and it names nothing.
-            std::cout << "[ note     ] the file system here refuses a name with " << name.what
-                      << ": only its way through the path box is tried\n";
+            refused.push_back(name.what);
             form.Edit1.SetText("");
             Type(form.Edit1.Handle(), path);
             EXPECT_EQ(form.Edit1.Text(), path);
@@ -83,7 +83,10 @@ TEST_F(FileNamesTest, ANameBeyondWindows1250ConvertsTypedOrChosen) {
             SCOPED_TRACE("chosen in the file dialog");
             ConvertAndCheck(form, path, Entry::kChosen);
         }
+        ++converted;
     }
+    test_support::PrintNameFigures("converted in the main window, typed and chosen in the dialog",
+                                   converted, refused);
     // The look-alike's file was never touched.
     EXPECT_EQ(ReadFile(FolderPath() + "dopisa2.txt"), "");
     EXPECT_EQ(ReadFile(FolderPath() + "dopisa.txt"), kCzechLine);

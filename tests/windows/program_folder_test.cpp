@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 #include "platform/win32_text.h"
@@ -26,13 +26,14 @@ BOOL CALLBACK AddText(HWND child, LPARAM texts) {
 }
 
 TEST(ProgramFolder, TheProgramInAFolderOfAnyNameFindsItsLanguageFile) {
+    int found = 0;
+    std::vector<std::string> refused;
     for (const test_support::UnusualName& unusual : test_support::UnusualNames()) {
         SCOPED_TRACE(unusual.what);
         const test_support::TempFolder folder;
         const std::string program_dir = folder.PathOf(unusual.name + "\\");
         if (!test_support::TryCreateFolder(program_dir)) {
-            std::cout << "[ note     ] the file system here refuses a name with " << unusual.what
-                      << "\n";
+            refused.push_back(unusual.what);
             continue;
         }
         const std::string program = program_dir + "holovar.exe";
@@ -49,7 +50,10 @@ TEST(ProgramFolder, TheProgramInAFolderOfAnyNameFindsItsLanguageFile) {
         EXPECT_TRUE(texts.contains("Vyberte soubor s českými znaky:"));
         EXPECT_TRUE(texts.contains("&Bez háčků a čárek"));
         EXPECT_EQ(started.Close(), 0u);
+        ++found;
     }
+    test_support::PrintNameFigures("as holovar.exe's folder, its language file found", found,
+                                   refused);
 }
 
 }  // namespace
