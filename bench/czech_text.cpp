@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "platform/windows1250.h"
 
 namespace holovar::bench {
@@ -181,13 +182,14 @@ void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows
     TextSource source;
     for (std::uint64_t left = size; left > 0;) {
         std::string block = source.NextBlock();
-        std::string converted = platform::Utf8FromWindows1250(block);
+        std::string converted = platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block));
         if (converted.size() > left) {
             // Cut where a letter starts, and fill up with blanks.
             std::size_t kept = 0;
             converted.clear();
             for (; kept < block.size(); ++kept) {
-                const std::string letter = platform::Utf8FromWindows1250(block.substr(kept, 1));
+                const std::string letter =
+                    platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block.substr(kept, 1)));
                 if (converted.size() + letter.size() > left) break;
                 converted += letter;
             }
