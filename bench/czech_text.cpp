@@ -169,7 +169,7 @@ void WriteCzechText(const std::string& path, std::uint64_t size) {
     for (std::uint64_t left = size; left > 0;) {
         const std::string block = source.NextBlock();
         const std::uint64_t count = std::min<std::uint64_t>(left, block.size());
-        Write(file, std::string_view(block).substr(0, count));
+        Write(file, std::string_view(block).substr(0, static_cast<std::size_t>(count)));
         left -= count;
     }
     file.close();
