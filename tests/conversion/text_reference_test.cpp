@@ -18,27 +18,36 @@ namespace {
 
 using test_support::ReadBytes;
 
+// The generated texts, each with the copy the reference gives of it: once for all the tests.
 class TextReferenceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    struct Text {
+        std::string input;
+        std::string expected;
+    };
+
+    static void SetUpTestSuite() {
+        const test_support::TempFolder folder;
         const test_support::ProgramRun run{HOLOVAR_PYTHON,
-                                           {HOLOVAR_REFERENCE_SCRIPT, folder_.Path()},
-                                           folder_.Path(),
-                                           folder_.PathOf("stdout"),
-                                           folder_.PathOf("stderr")};
+                                           {HOLOVAR_REFERENCE_SCRIPT, folder.Path()},
+                                           folder.Path(),
+                                           folder.PathOf("stdout"),
+                                           folder.PathOf("stderr")};
         ASSERT_EQ(test_support::RunProgram(run), 0) << ReadBytes(run.error_file).value_or("");
-        input_ = ReadBytes(folder_.PathOf("input.txt")).value_or("");
-        expected_ = ReadBytes(folder_.PathOf("expected.txt")).value_or("");
-        ASSERT_GT(input_.size(), 500000u);
+        for (const char* name : {"mixed", "unmarked"}) {
+            texts_.push_back(
+                {ReadBytes(folder.PathOf(std::string(name) + ".txt")).value_or(""),
+                 ReadBytes(folder.PathOf(std::string(name) + "-expected.txt")).value_or("")});
+            ASSERT_GT(texts_.back().input.size(), 500000u) << name;
+            ASSERT_NE(texts_.back().input, texts_.back().expected) << name;
+        }
     }
 
-    std::span<const std::uint8_t> Input() const {
-        return {reinterpret_cast<const std::uint8_t*>(input_.data()), input_.size()};
+    static std::span<const std::uint8_t> Bytes(const std::string& text) {
+        return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
     }
 
-    test_support::TempFolder folder_;
-    std::string input_;
-    std::string expected_;
+    static inline std::vector<Text> texts_;
 };
 
 // The place of the first byte where two texts differ, for a message that shows where.
@@ -49,46 +58,53 @@ std::size_t FirstDifference(const std::string& one, const std::string& other) {
 }
 
 TEST_F(TextReferenceTest, TheCopyIsTheReferencesInChunksOfEverySize) {
-    for (const std::size_t chunk_size : {std::size_t{1} << 16, std::size_t{4093}, std::size_t{7}}) {
-        TextUnaccenter converter(TextEncoding::kUtf8);
-        std::string copy;
-        std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(chunk_size));
-        for (std::size_t start = 0; start < input_.size(); start += chunk_size) {
-            const std::size_t written = converter.Convert(
-                Input().subspan(start).first(std::min(chunk_size, input_.size() - start)), room);
-            copy.append(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
+    for (const Text& text : texts_) {
+        for (const std::size_t chunk_size :
+             {std::size_t{1} << 16, std::size_t{4093}, std::size_t{7}}) {
+            TextUnaccenter converter(TextEncoding::kUtf8);
+            std::string copy;
+            std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(chunk_size));
+            for (std::size_t start = 0; start < text.input.size(); start += chunk_size) {
+                const std::size_t written = converter.Convert(
+                    Bytes(text.input)
+                        .subspan(start, std::min(chunk_size, text.input.size() - start)),
+                    room);
+                copy.append(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
+            }
+            copy.append(room.begin(),
+                        room.begin() + static_cast<std::ptrdiff_t>(converter.Finish(room)));
+            EXPECT_TRUE(copy == text.expected)
+                << "chunks of " << chunk_size << ": first difference at byte "
+                << FirstDifference(copy, text.expected) << " of the copy";
         }
-        copy.append(room.begin(),
-                    room.begin() + static_cast<std::ptrdiff_t>(converter.Finish(room)));
-        const std::size_t differs = FirstDifference(copy, expected_);
-        EXPECT_TRUE(copy == expected_)
-            << "chunks of " << chunk_size << ": first difference at byte " << differs
-            << " of the copy";
     }
 }
 
 TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
     const auto versions = SupportedUtf8UnaccentVersions();
     ASSERT_EQ(versions.front().name, "plain");
-    // Starts and lengths of every remainder against the vectors' widths.
-    for (std::size_t start = 0; start < 70; start += 3) {
-        const std::span<const std::uint8_t> part = Input().subspan(start, 20000 + start * 7);
-        std::vector<std::uint8_t> plain(part.size());
-        std::uint8_t plain_previous = 'e';
-        const UnaccentStep plain_step =
-            versions.front().function(part.data(), part.size(), plain.data(), plain_previous, true);
-        for (const Utf8UnaccentVersion& version : versions.subspan(1)) {
-            std::vector<std::uint8_t> copy(part.size());
-            std::uint8_t previous = 'e';
-            const UnaccentStep step =
-                version.function(part.data(), part.size(), copy.data(), previous, true);
-            EXPECT_EQ(step.read, plain_step.read) << version.name << " from " << start;
-            ASSERT_EQ(step.written, plain_step.written) << version.name << " from " << start;
-            EXPECT_TRUE(std::equal(copy.begin(),
-                                   copy.begin() + static_cast<std::ptrdiff_t>(step.written),
-                                   plain.begin()))
-                << version.name << " from " << start;
-            EXPECT_EQ(previous, plain_previous) << version.name;
+    for (const Text& text : texts_) {
+        // Starts and lengths of every remainder against the vectors' widths.
+        for (std::size_t start = 0; start < 70; start += 3) {
+            const std::span<const std::uint8_t> part =
+                Bytes(text.input).subspan(start, 20000 + start * 7);
+            std::vector<std::uint8_t> plain(part.size());
+            std::uint8_t plain_previous = 'e';
+            const UnaccentStep plain_step = versions.front().function(
+                part.data(), part.size(), plain.data(), plain_previous, true);
+            for (const Utf8UnaccentVersion& version : versions.subspan(1)) {
+                std::vector<std::uint8_t> copy(part.size());
+                std::uint8_t previous = 'e';
+                const UnaccentStep step =
+                    version.function(part.data(), part.size(), copy.data(), previous, true);
+                EXPECT_EQ(step.read, plain_step.read) << version.name << " from " << start;
+                ASSERT_EQ(step.written, plain_step.written) << version.name << " from " << start;
+                EXPECT_TRUE(std::equal(copy.begin(),
+                                       copy.begin() + static_cast<std::ptrdiff_t>(step.written),
+                                       plain.begin()))
+                    << version.name << " from " << start;
+                EXPECT_EQ(previous, plain_previous) << version.name;
+            }
         }
     }
 }

@@ -3,7 +3,8 @@
 database: generates a text mixing the 30 Czech letters, their decomposed forms, other scripts
 and invalid bytes, and writes it with the copy it must give.
 
-    unaccent_reference.py FOLDER   writes FOLDER/input.txt and FOLDER/expected.txt
+    unaccent_reference.py FOLDER   writes FOLDER/mixed.txt and FOLDER/unmarked.txt, each with
+                                   the copy it must give, FOLDER/NAME-expected.txt
 """
 import random
 import sys
@@ -71,14 +72,20 @@ def unaccented(data):
     return bytes(copy)
 
 
+def write(folder, name, text):
+    with open(f"{folder}/{name}.txt", "wb") as file:
+        file.write(text)
+    with open(f"{folder}/{name}-expected.txt", "wb") as file:
+        file.write(unaccented(text))
+
+
 def main():
     folder = sys.argv[1]
     rng = random.Random(20261218)
-    text = b"".join(piece(rng) for _ in range(200000))
-    with open(f"{folder}/input.txt", "wb") as file:
-        file.write(text)
-    with open(f"{folder}/expected.txt", "wb") as file:
-        file.write(unaccented(text))
+    write(folder, "mixed", b"".join(piece(rng) for _ in range(200000)))
+    # The same kinds of text without combining marks, whose blocks vectors convert whole.
+    pieces = (piece(rng) for _ in range(300000))
+    write(folder, "unmarked", b"".join(p for p in pieces if b"\xcc" not in p))
 
 
 if __name__ == "__main__":
