@@ -27,6 +27,8 @@ namespace holovar::bench {
 namespace {
 
 constexpr int kRounds = 7;
+// The peers take seconds a round.
+constexpr int kPeerRounds = 3;
 
 enum class InputEncoding { kWindows1250, kUtf8 };
 
@@ -80,6 +82,7 @@ struct Row {
     // "SECONDS MILLISECONDS"; its process's time would count Wine's start and the window's.
     bool reports_its_time = false;
     std::function<bool(const InputSize&)> runs_on = OnWindows1250;
+    int rounds = kRounds;
 };
 
 struct Measurement {
@@ -134,19 +137,22 @@ std::vector<Row> Rows(const Programs& programs) {
                  "/dev/null",
                  "peer-copy.txt"};
          },
-         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8},
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8,
+         kPeerRounds},
         {"ICU uconv -x Latin-ASCII", Expected::kTrOutput,
          [](const std::string& input) {
              return Command{{"uconv", "-f", "utf-8", "-t", "utf-8", "-x", "Latin-ASCII", input},
                             "/dev/null",
                             "peer-copy.txt"};
          },
-         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8},
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8,
+         kPeerRounds},
         {"cstocs utf8 ascii", Expected::kTrOutput,
          [](const std::string& input) {
              return Command{{"cstocs", "utf8", "ascii"}, input, "peer-copy.txt"};
          },
-         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8},
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, OnSmallUtf8,
+         kPeerRounds},
     };
 }
 
@@ -282,7 +288,7 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
             // Each round starts with another row, so that no row always follows the same one.
             for (std::size_t step = 0; step < rows.size(); ++step) {
                 const std::size_t index = (step + static_cast<std::size_t>(round)) % rows.size();
-                if (!rows[index].runs_on(size)) continue;
+                if (!rows[index].runs_on(size) || round >= rows[index].rounds) continue;
                 RunOnce(rows[index], size.file, reference, measurements[index]);
             }
         }
@@ -299,7 +305,8 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::remove(kReportFile);
 
     std::cout << "Holovar speed: " << MachineLine() << "\n"
-              << "Time: the median of " << kRounds << " interleaved rounds; spread: the slowest "
+              << "Time: the median of " << kRounds << " interleaved rounds (" << kPeerRounds
+              << " for iconv, uconv and cstocs); spread: the slowest "
               << "round less the fastest, in per cent of the median; × dd, × tr: the median over "
               << "theirs; peak memory: /usr/bin/time -f %M, the highest of the rounds; longest "
               << "wait: the longest a message posted to the window waited before the window took "

@@ -184,18 +184,22 @@ void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows
         std::string block = source.NextBlock();
         std::string converted = platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block));
         if (converted.size() > left) {
-            // Cut where a letter starts, and fill up with blanks.
+            // Cut where a letter starts, filled up with blanks and a line end: some tools lose
+            // a last line that has none.
+            const std::size_t room = static_cast<std::size_t>(left) - 2;
             std::size_t kept = 0;
             converted.clear();
             for (; kept < block.size(); ++kept) {
                 const std::string letter =
                     platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block.substr(kept, 1)));
-                if (converted.size() + letter.size() > left) break;
+                if (converted.size() + letter.size() > room) break;
                 converted += letter;
             }
             block.resize(kept);
-            block.append(static_cast<std::size_t>(left) - converted.size(), ' ');
-            converted.append(static_cast<std::size_t>(left) - converted.size(), ' ');
+            block.append(room - converted.size(), ' ');
+            converted.append(room - converted.size(), ' ');
+            block += "\r\n";
+            converted += "\r\n";
         }
         Write(utf8, converted);
         Write(windows1250, block);

@@ -17,8 +17,8 @@ std::string PlainLetters();
 void WriteCzechText(const std::string& path, std::uint64_t size);
 
 // Writes the same kind of text as UTF-8, `size` bytes of it, to `utf8_path`, and the same text
-// in Windows-1250 to `windows1250_path`, for tr to give the copy to compare with. A letter that
-// would cross the end is a blank in both.
+// in Windows-1250 to `windows1250_path`, for tr to give the copy to compare with. Both end in
+// a line end, with blanks before it where a letter would have crossed it.
 void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows1250_path,
                         std::uint64_t size);
 

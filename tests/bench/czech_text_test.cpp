@@ -73,8 +73,9 @@ TEST_F(CzechTextTest, InUtf8IsTheSameTextAsItsWindows1250Twin) {
         EXPECT_EQ(utf8.size(), size);
         EXPECT_EQ(platform::Utf8FromUtf16(platform::Utf16FromWindows1250(twin)), utf8);
         const std::string text = Text(twin.size(), "czech.txt");
-        EXPECT_EQ(twin.substr(0, twin.size() - 1), text.substr(0, twin.size() - 1))
-            << "the same text, but for a blank where a letter would cross the end";
+        EXPECT_EQ(twin.substr(0, twin.size() - 3), text.substr(0, twin.size() - 3))
+            << "the same text, but for the blanks and line end at its end";
+        EXPECT_TRUE(utf8.ends_with("\r\n"));
     }
 }
 
