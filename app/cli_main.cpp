@@ -67,18 +67,16 @@ int main(int argc, char** argv) {
     const std::string program_dir(
         holovar::platform::DirectoryPart(holovar::platform::ProgramFileName()));
     const std::string language = holovar::ReadCurrentLanguage(program_dir);
-    const std::string title =
-        holovar::ReadLanguageText(program_dir, language, holovar::kMessTit1Key);
     const std::string prefix =
         holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key) + " ";
-    const holovar::CompletionTexts texts{title, prefix};
     holovar::TerminalWindow window;
     int status = kAllConverted;
     for (const std::string& file : files) {
         try {
-            holovar::ConversionRun(file, texts, window);
+            const std::string output_path = holovar::ConversionRun(file, window);
+            window.ShowMessage(prefix + output_path + ".");
         } catch (const holovar::platform::IoError& error) {
-            window.SetCaption(holovar::kProductName);
+            window.ClearProgress();
             WriteText(Stream::kError, "holovar-cli: " + file + ": " + error.what() + ".\n");
             status = kSomeFailed;
         }

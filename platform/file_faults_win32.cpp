@@ -55,6 +55,12 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done) {
     return Moved(::WriteFile(file, buffer, count, done, nullptr), done);
 }
 
+BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
+                                DWORD size) {
+    if (Fails(FileCall::kCut)) return FALSE;
+    return ::SetFileInformationByHandle(file, kind, information, size);
+}
+
 BOOL CloseHandle(HANDLE file) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);
     // A handle is gone once its close was asked for, whatever the answer.

@@ -70,7 +70,6 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
             EXPECT_EQ(ReadBytes(input), kCzech);
         }
         EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
-        EXPECT_TRUE(window.messages.empty());
         EXPECT_EQ(window.events_calls, 0u);
         ++tried;
     }
@@ -102,7 +101,6 @@ TEST(RealFaults, AnOutputNameTakenByAReadOnlyFileEndsTheRunAndKeepsThatFile) {
     EXPECT_STREQ(error->what(), "File access denied");
     EXPECT_EQ(ReadBytes(input), kCzech);
     EXPECT_EQ(ReadBytes(output), kKept);
-    EXPECT_TRUE(window.messages.empty());
     std::cout << "[ figures  ] real faults tried: 1 output name taken by a read-only file\n";
 }
 
