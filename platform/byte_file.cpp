@@ -19,6 +19,7 @@ void detail::Abandon(NativeFile file, const std::uint8_t* bytes, std::size_t cou
 }
 
 std::optional<std::string> TryReadWholeFile(std::string_view path) {
+    if (!IsExistingFile(path)) return std::nullopt;
     try {
         ByteReader file(path);
         std::string contents;
