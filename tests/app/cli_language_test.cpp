@@ -26,10 +26,10 @@ struct MessageCase {
 TEST(HolovarCli, TakesItsMessageFromTheLanguageFileBesideIt) {
     const MessageCase cases[] = {
         {"no language file", std::nullopt, "Changes were saved to file "},
-        // The message is plain ASCII: how a terminal's letters are written differs by system.
+        // Written in UTF-8 on every system, to a terminal, a pipe or a file.
         {"Czech",
-         Cp1250(u"[Language]\r\nCurrent=Česky\r\n[Česky]\r\nMessage1=Zmeny ulozeny do\r\n"),
-         "Zmeny ulozeny do "},
+         Cp1250(u"[Language]\r\nCurrent=Česky\r\n[Česky]\r\nMessage1=Změny uloženy do\r\n"),
+         "Změny uloženy do "},
         {"a language without a section", "[Language]\r\nCurrent=Klingon\r\n",
          "Changes were saved to file "},
     };

@@ -80,11 +80,13 @@ void LogPixelsSetting::Write(DWORD dpi) {
                      sizeof(dpi));
 }
 
-StartedProgram::StartedProgram() {
-    const std::wstring unix_name = platform::Wide(HOLOVAR_PROGRAM);
+StartedProgram::StartedProgram() : StartedProgram(HOLOVAR_PROGRAM) {}
+
+StartedProgram::StartedProgram(std::string_view program_name) {
+    const std::wstring name = platform::Wide(program_name);
     wchar_t program[MAX_PATH] = {};
     // The build names the program by a path from "/", which is on the current drive.
-    ::GetFullPathNameW(unix_name.c_str(), MAX_PATH, program, nullptr);
+    ::GetFullPathNameW(name.c_str(), MAX_PATH, program, nullptr);
     std::wstring line = L"\"" + std::wstring(program) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/win32.h"
 
@@ -24,10 +25,12 @@ class LogPixelsSetting {
     std::optional<DWORD> old_;
 };
 
-// The program that the build made, started; its main window found once it shows.
+// The program that the build made, or a copy of it, started; its main window found once it
+// shows.
 class StartedProgram {
   public:
     StartedProgram();
+    explicit StartedProgram(std::string_view program);
     // Ends the program if it is still running.
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
