@@ -106,7 +106,8 @@ void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
 bool IsExistingFile(std::string_view path) {
     const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 }  // namespace holovar::platform
