@@ -96,8 +96,14 @@ int main(int argc, char** argv) {
     if (files.empty()) return UsageError("no file named");
 
     // The message's texts come from the language file beside the program, as the window's do.
-    const std::string program_dir(
-        holovar::platform::DirectoryPart(holovar::platform::ProgramFileName()));
+    std::string program_dir;
+    try {
+        program_dir = holovar::platform::DirectoryPart(holovar::platform::ProgramFileName());
+    } catch (const holovar::platform::IoError& error) {
+        WriteText(Stream::kError, std::string("holovar-cli: cannot find its own program file: ") +
+                                      error.what() + ".\n");
+        return kSomeFailed;
+    }
     const std::string language = holovar::ReadCurrentLanguage(program_dir);
     const std::string prefix =
         holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key) + " ";

@@ -77,6 +77,7 @@ void ByteWriter::Flush() {
 }
 
 std::optional<std::string> TryReadWholeFile(std::string_view path) {
+    if (!IsExistingFile(path)) return std::nullopt;
     try {
         ByteReader file(path);
         std::string contents;

@@ -104,11 +104,12 @@ class ByteWriter {
     std::uint64_t length_ = 0;  // the bytes handed to the system
 };
 
-// True when `path` names an existing file that is not a folder.
+// True when `path` names an existing regular file: not a folder, a device or a pipe.
 bool IsExistingFile(std::string_view path);
 
-// The whole contents of a file, or nothing when it cannot be read: for readers to which a
-// missing or unreadable file is an ordinary case.
+// The whole contents of a regular file, or nothing when it cannot be read or is none (a pipe
+// would block its reader, a device may never end): for readers to which a missing or
+// unreadable file is an ordinary case.
 std::optional<std::string> TryReadWholeFile(std::string_view path);
 
 }  // namespace holovar::platform

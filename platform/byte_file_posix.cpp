@@ -105,7 +105,7 @@ void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
 
 bool IsExistingFile(std::string_view path) {
     struct stat status {};
-    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace holovar::platform

@@ -29,9 +29,9 @@ NativeFile OpenForReading(std::string_view path) {
     return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
-// Not CREATE_ALWAYS, which Wine does by cutting the file to nothing, and ext4 writes a file so
-// cut back to the disk at its close: replacing a copy would cost more than writing a new one,
-// and the close would hold the window. CutTo ends the file instead.
+// Not CREATE_ALWAYS, which empties an existing file first: ext4 writes a file that was emptied
+// back to the disk as it is closed, which makes replacing a copy cost more than writing a new
+// one and holds the window at the close. CutTo ends the file instead.
 NativeFile OpenForWriting(std::string_view path) {
     return OpenChecked(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
 }
@@ -106,7 +106,8 @@ void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
 bool IsExistingFile(std::string_view path) {
     const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 }  // namespace holovar::platform

@@ -2,6 +2,7 @@
 // dialog, converts it and leaves; the window is also what a conversion run reports to.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,8 @@ class TForm1 : public forms::Form, private RunFrontEnd {
 
     void HandlePendingEvents() override;
     void ShowProgress(std::uint64_t done, std::uint64_t size) override;
+
+    std::chrono::steady_clock::time_point last_events_{};
 };
 
 }  // namespace holovar

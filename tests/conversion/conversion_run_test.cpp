@@ -18,6 +18,7 @@
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
 
@@ -265,49 +266,47 @@ TEST_F(ConversionRunTest, AMissingInputLeavesNoCopy) {
 TEST_F(ConversionRunTest, RefusesAnOutputThatIsTheInputThroughASymbolicLink) {
     const std::string input = folder_.PathOf("dopis.txt");
     WriteBytes(input, kCzech);
-    std::error_code error;
-    fs::create_symlink(FileSystemPath(input), FileSystemPath(folder_.PathOf("dopis2.txt")), error);
-    if (error) {
-        GTEST_SKIP() << "No symbolic link can be made here (" << error.message()
-                     << "); the hard-link case tests the same refusal.";
-    }
+    const std::string link = folder_.PathOf("dopis2.txt");
+    test_support::MakeSymbolicLink(input, link);
     EXPECT_EQ(Run(input), "Output file is the input file");
     EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kCzech);
+    // The link goes first: Windows' remove_all, which knows no links, would remove its target
+    // and then try the dangling link for ever.
+    fs::remove(FileSystemPath(link));
 }
 
 // A folder whose write permission is taken away for the scope's lifetime.
 class ReadOnlyFolder {
   public:
-    explicit ReadOnlyFolder(std::string_view path) : path_(FileSystemPath(path)) {
-        fs::permissions(path_,
-                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
+    explicit ReadOnlyFolder(std::string_view path) : path_(path) {
+        test_support::SetPermissions(path_, kReadable & ~fs::perms::owner_write);
     }
-    ~ReadOnlyFolder() { fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add); }
+    ~ReadOnlyFolder() { test_support::SetPermissions(path_, kReadable); }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
+    // Open to every user, written only by its owner.
+    static constexpr fs::perms kReadable = fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec;
+
   private:
-    fs::path path_;
+    std::string path_;
 };
 
 TEST_F(ConversionRunTest, FailsWhereTheFolderTakesNoNewFiles) {
-    const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                          fs::perms::others_read | fs::perms::others_exec;
-    fs::permissions(FileSystemPath(folder_.Path()), readable);
+    test_support::SetPermissions(folder_.Path(), ReadOnlyFolder::kReadable);
     const std::string folder = folder_.PathOf("jen-cteni");
     fs::create_directory(FileSystemPath(folder));
-    fs::permissions(FileSystemPath(folder), readable);
     const std::string input = folder + "/dopis.txt";
     WriteBytes(input, kCzech);
 
     const ReadOnlyFolder read_only(folder);
     const test_support::UnprivilegedScope unprivileged;
     ASSERT_EQ(ReadBytes(input), kCzech) << "the temporary folder must be open to every user";
-    if (std::ofstream(FileSystemPath(folder + "/zkouska.txt")).is_open()) {
-        GTEST_SKIP() << "Folder permissions do not stop this user here (Wine run by root, or a "
-                        "system where a folder's read-only flag does not stop new files).";
-    }
+    ASSERT_FALSE(std::ofstream(FileSystemPath(folder + "/zkouska.txt")).is_open())
+        << "Folder permissions do not stop this user here: the tests must run as a user whom "
+           "they stop (Wine run by root ignores them).";
     EXPECT_EQ(Run(input), "File access denied");
     EXPECT_FALSE(fs::exists(FileSystemPath(folder + "/dopis2.txt")));
 }

@@ -64,19 +64,15 @@ class SmallDisk {
 };
 
 TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFull) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "Mounting a small tmpfs needs root; run the tests as root, as CI does, "
-                        "to see a really full disk.";
-    }
+    ASSERT_EQ(::geteuid(), 0u) << "Mounting a small tmpfs needs root: run the tests as root, "
+                                  "as CI does, to see a really full disk.";
     TempFolder folder;
     const std::string disk_folder = folder.PathOf("disk");
     // Room for the input and half of its copy.
     constexpr std::size_t kInputSize = 2 * kBuffer;
     SmallDisk disk(disk_folder, kInputSize * 3 / 2);
-    if (!disk.Problem().empty()) {
-        GTEST_SKIP() << "No tmpfs can be mounted here (" << disk.Problem()
-                     << "), so a really full disk cannot be tested.";
-    }
+    ASSERT_EQ(disk.Problem(), "") << "No tmpfs can be mounted here, so a really full disk "
+                                     "cannot be tested.";
     const std::string input = disk_folder + "/dopis.txt";
     const std::string input_bytes = SampleBytes(kInputSize);
     WriteBytes(input, input_bytes);
