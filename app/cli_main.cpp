@@ -12,6 +12,7 @@
 #include "platform/path_parts.h"
 #include "platform/program_file.h"
 #include "platform/terminal.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
         } else if (argument == "--help") {
             return WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed;
         } else if (argument == "--version") {
-            return WriteText(Stream::kOutput, "holovar-cli 1.0\n") ? kAllConverted : kSomeFailed;
+            const std::string version = "holovar-cli " + std::string(holovar::kVersion) + "\n";
+            return WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed;
         } else {
             return UsageError("unknown option '" + argument + "'");
         }

@@ -8,6 +8,7 @@
 #include "platform/shell_open.h"
 #include "platform/windows1250.h"
 #include "resources/resource_ids.h"
+#include "resources/version.h"
 #include "windows/about_settings.h"
 
 namespace holovar {
@@ -88,7 +89,6 @@ constexpr forms::FormLayout<TAboutBox> kAboutBoxLayout = {
     .on_create = &TAboutBox::FormCreate,
 };
 
-constexpr std::string_view kVersionSuffix = " 1.0";
 constexpr std::string_view kReleaseYear = " 2002";
 constexpr std::string_view kCzechMonth = "kv\xecten";  // "květen", May, in Windows-1250
 constexpr std::string_view kEnglishMonth = "May";
@@ -117,7 +117,7 @@ void TAboutBox::FormCreate() {
         return ReadLanguageText(program_dir_, CurrentLanguage, key);
     };
     SetCaption(text(kAboutTitKey));
-    Version.SetText(text(kAboutVerKey) + std::string(kVersionSuffix));
+    Version.SetText(text(kAboutVerKey) + " " + std::string(kVersion));
     Copyright.SetText(text(kAboutAtrKey) + ": " + Setting(kAuthorName) + ", " + std::string(month) +
                       std::string(kReleaseYear));
     Comments.SetText(text(kAboutCntKey) + ":");
