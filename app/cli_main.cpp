@@ -3,14 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/language_folder.h"
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/command_line.h"
 #include "platform/io_error.h"
-#include "platform/path_parts.h"
-#include "platform/program_file.h"
 #include "platform/terminal.h"
 #include "resources/version.h"
 
@@ -65,14 +64,13 @@ int main(int argc, char** argv) {
     }
     if (files.empty()) return UsageError("no file named");
 
-    // The message's texts come from the language file beside the program, as the window's do.
-    const std::string program_dir(
-        holovar::platform::DirectoryPart(holovar::platform::ProgramFileName()));
-    const std::string language = holovar::ReadCurrentLanguage(program_dir);
+    // The message's texts come from the language file, as the window's do.
+    const std::string language_dir = holovar::CliLanguageFolder();
+    const std::string language = holovar::ReadCurrentLanguage(language_dir);
     const std::string title =
-        holovar::ReadLanguageText(program_dir, language, holovar::kMessTit1Key);
+        holovar::ReadLanguageText(language_dir, language, holovar::kMessTit1Key);
     const std::string prefix =
-        holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key) + " ";
+        holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
     const holovar::CompletionTexts texts{title, prefix};
     holovar::TerminalWindow window;
     int status = kAllConverted;
