@@ -65,6 +65,7 @@ constexpr forms::FormLayout<TForm1> kForm1Layout = {
     .font = {.face = "MS Sans Serif", .height = 14},
     .components = kForm1Components,
     .on_create = &TForm1::FormCreate,
+    .on_drop_files = &TForm1::FormDropFiles,
 };
 
 }  // namespace
@@ -117,6 +118,11 @@ void TForm1::AboutButClick() {
 }
 
 void TForm1::KonecButClick() { Close(); }
+
+void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
+    // Of several files, the first; a folder goes in too, and names no file to convert.
+    if (!paths.empty()) Edit1.SetText(paths.front());
+}
 
 void TForm1::ProcessEventsWhenDue() {
     calls_until_clock_ = kCallsPerClockReading;

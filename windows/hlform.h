@@ -1,11 +1,13 @@
-// hlform: the main window, TForm1. The user names a file by typing it or through the file
-// dialog, converts it and leaves; the window is also what a conversion run reports to.
+// hlform: the main window, TForm1. The user names a file by typing it, through the file dialog
+// or by dropping it onto the window, converts it and leaves; the window is also what a conversion
+// run reports to.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -49,6 +51,7 @@ class TForm1 : public forms::Form {
     void HolovarButClick();
     void AboutButClick();
     void KonecButClick();
+    void FormDropFiles(const std::vector<std::string>& paths);
 
   private:
     void LoadLanguageTexts();
