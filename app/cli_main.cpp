@@ -30,6 +30,7 @@ constexpr std::string_view kUsage =
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
+    "  --         end the options: every argument after it is a FILE\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.\n";
 
