@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing Holovar needs on Debian 12, and nothing when all is there.
+# Installs what building and testing Holovar needs on Debian 12, and nothing when all is there;
+# the packages named as arguments besides (setup.sh nsis lintian).
 set -euo pipefail
 
 packages=(make cmake g++ googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32:i386 xvfb python3 time clang libclang-rt-14-dev)
+          wine wine32:i386 xvfb python3 time clang libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/win32.h"
 
@@ -24,10 +25,11 @@ class LogPixelsSetting {
     std::optional<DWORD> old_;
 };
 
-// The program that the build made, started; its main window found once it shows.
+// A program of ours, holovar.exe, started from its file; its main window found once it shows.
 class StartedProgram {
   public:
-    StartedProgram();
+    // `program` may be a Unix path from "/", which names the current drive's file.
+    explicit StartedProgram(std::string_view program);
     // Ends the program if it is still running.
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
