@@ -158,8 +158,10 @@ std::optional<std::wstring> ShortcutTarget(const fs::path& shortcut) {
     return target;
 }
 
+// The names in `folder`, sorted; none when there is no such folder.
 std::vector<std::string> FileNames(const fs::path& folder) {
     std::vector<std::string> names;
+    if (!fs::is_directory(folder)) return names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         names.push_back(test_support::ProgramPath(entry.path().filename()));
     }
