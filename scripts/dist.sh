@@ -23,17 +23,23 @@ deb=dist/holovar-cli_$version-1_amd64.deb
 rm -rf dist build/dist/stage
 mkdir -p dist build/dist/stage
 
+# A text with CRLF line ends, as Windows programs expect.
 crlf() { sed 's/\r*$/\r/' "$@"; }
+
+# The zip's files, from the Windows build in $1, in the folder $2.
+stage_win32() {
+    mkdir -p "$2"
+    for program in holovar holovar-cli; do
+        i686-w64-mingw32-strip -o "$2/$program.exe" "$1/app/$program.exe"
+    done
+    cp resources/language.ini "$2/language.ini"
+    crlf LICENSE >"$2/LICENSE.txt"
+    sed "s/@VERSION@/$version/" packaging/windows/README.txt | crlf >"$2/README.txt"
+}
 
 echo "== $zip"
 win32=build/dist/stage/win32
-mkdir -p "$win32"
-for program in holovar holovar-cli; do
-    i686-w64-mingw32-strip -o "$win32/$program.exe" "build/windows/app/$program.exe"
-done
-cp resources/language.ini "$win32/language.ini"
-crlf LICENSE >"$win32/LICENSE.txt"
-sed "s/@VERSION@/$version/" packaging/windows/README.txt | crlf >"$win32/README.txt"
+stage_win32 build/windows "$win32"
 scripts/make_zip.py "$zip" "$win32"
 python3 - "$zip" <<'EOF'
 import sys
@@ -50,9 +56,16 @@ with zipfile.ZipFile(sys.argv[1]) as archive:
         assert archive.read(name)[:2] == b"MZ", f"{name} is no Windows program"
 print("the zip holds", ", ".join(names))
 EOF
-scripts/make_zip.py build/dist/stage/again.zip "$win32"
+# The programs built again from nothing, in another folder, give the same zip.
+again=build/dist/windows-again
+rm -rf "$again"
+cmake --preset windows -B "$again" >/dev/null
+cmake --build "$again" -j8 --target holovar holovar-cli >/dev/null
+stage_win32 "$again" build/dist/stage/win32-again
+scripts/make_zip.py build/dist/stage/again.zip build/dist/stage/win32-again
 cmp "$zip" build/dist/stage/again.zip
-echo "written twice, the same bytes"
+rm -rf "$again"
+echo "built twice, the same bytes"
 
 echo "== $setup"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$PWD/$win32" \
