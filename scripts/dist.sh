@@ -68,7 +68,7 @@ rm -rf "$again"
 echo "built twice, the same bytes"
 
 echo "== $setup"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$PWD/$win32" \
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$PWD/$win32" \
     -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$setup" packaging/windows/holovar.nsi
 scripts/wine_session.sh build/dist/wine-installer env HOLOVAR_SETUP="$PWD/$setup" \
     HOLOVAR_STAGE="$PWD/$win32" wine build/windows/tests/packaging/installer_tests.exe

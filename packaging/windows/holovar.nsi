@@ -52,7 +52,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT l
 LangString KeepEditedLanguageFile ${LANG_ENGLISH} \
     "The language file $INSTDIR\language.ini was changed after it was installed.$\r$\n$\r$\nKeep it?"
 LangString KeepEditedLanguageFile ${LANG_CZECH} \
-    "Soubor jazyků $INSTDIR\language.ini byl po instalaci změněn.$\r$\n$\r$\nPonechat ho?"
+    "Jazykový soubor $INSTDIR\language.ini byl po instalaci změněn.$\r$\n$\r$\nPonechat ho?"
 
 Function .onInit
     SetShellVarContext all
