@@ -106,7 +106,8 @@ echo "lintian: no errors, no warnings"
 # The installed program, run from the package's files: it finds the installed language file.
 installed=build/dist/stage/installed
 dpkg-deb -x "$deb" "$installed"
-[[ $("$installed/usr/bin/holovar-cli" --version) == "holovar-cli $version" ]]
+shown=$("$installed/usr/bin/holovar-cli" --version)
+[[ $shown == "holovar-cli $version" ]] || { echo "the package's version is $shown" >&2; exit 1; }
 printf '[Language]\r\nCurrent=Installed\r\n[Installed]\r\nMessage1=Saved by the package to\r\n' \
     >"$installed/usr/share/holovar/language.ini"
 printf 'Příliš žluťoučký kůň\n' | iconv -f UTF-8 -t CP1250 >"$installed/dopis.txt"
@@ -115,7 +116,10 @@ message=$(cd "$installed" && usr/bin/holovar-cli dopis.txt)
     echo "the installed holovar-cli said: $message" >&2
     exit 1
 }
-[[ $(cat "$installed/dopis2.txt") == "Prilis zlutoucky kun" ]]
+[[ $(cat "$installed/dopis2.txt") == "Prilis zlutoucky kun" ]] || {
+    echo "the installed holovar-cli wrote a wrong copy" >&2
+    exit 1
+}
 echo "the installed holovar-cli reads /usr/share/holovar/language.ini"
 
 ls -l dist
