@@ -14,6 +14,10 @@ cmake --build --preset dist --target holovar-cli
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 [[ -n $version ]] || { echo "no project version in the build" >&2; exit 1; }
+# Windows writes a version as four numbers: 1.0 is 1.0.0.0.
+IFS=. read -ra numbers <<<"$version"
+while ((${#numbers[@]} < 4)); do numbers+=(0); done
+version_four=$(IFS=.; echo "${numbers[*]}")
 # Every file in the packages has the time of the commit, so that the same commit gives the
 # same bytes.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
@@ -68,7 +72,8 @@ rm -rf "$again"
 echo "built twice, the same bytes"
 
 echo "== $setup"
-makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$PWD/$win32" \
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_FOUR="$version_four" \
+    -DSTAGE="$PWD/$win32" \
     -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$setup" packaging/windows/holovar.nsi
 scripts/wine_session.sh build/dist/wine-installer env HOLOVAR_SETUP="$PWD/$setup" \
     HOLOVAR_STAGE="$PWD/$win32" wine build/windows/tests/packaging/installer_tests.exe

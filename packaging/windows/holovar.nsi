@@ -1,7 +1,8 @@
 ; Holovar's installer: the programs, the language file and the licence into Program Files\Holovar
 ; (or the folder given with /D=), a Start-menu shortcut, and an entry in the system's list of
-; programs whose uninstaller takes it all away again. makensis is given VERSION, the version;
-; STAGE, the folder of the files to install; ICON, the program's icon; and OUTFILE.
+; programs whose uninstaller takes it all away again. makensis is given VERSION, the version,
+; and VERSION_FOUR, the same as four numbers; STAGE, the folder of the files to install; ICON,
+; the program's icon; and OUTFILE.
 Unicode true
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -19,7 +20,7 @@ InstallDir "$PROGRAMFILES\Holovar"
 RequestExecutionLevel admin
 BrandingText "Holovar ${VERSION}"
 
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION_FOUR}"
 VIAddVersionKey /LANG=0 "ProductName" "Holovar"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
