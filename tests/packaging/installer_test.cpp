@@ -1,18 +1,16 @@
 // The Windows installer, run silently as a user's script runs it: what it puts on the system,
-// the installed program showing the installed language file's texts, and the uninstaller
-// taking everything away again but a language file that the user changed. make dist runs it
-// in a Wine prefix of its own, with HOLOVAR_SETUP naming the installer and HOLOVAR_STAGE the
-// folder of the files it installs.
+// the installed program showing the installed language file's texts, and the uninstaller,
+// silent or clicked through, taking everything away again but a language file that the user
+// changed and wants kept. make dist runs it in a Wine prefix of its own, with HOLOVAR_SETUP
+// naming the installer and HOLOVAR_STAGE the folder of the files it installs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "language/language_file.h"
@@ -20,6 +18,8 @@
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "resources/version.h"
+#include "tests/packaging/click_through.h"
+#include "tests/packaging/started_job.h"
 #include "tests/support/cp1250.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/started_program.h"
@@ -60,46 +60,6 @@ std::wstring ShellFolder(int folder) {
         throw std::runtime_error("the shell names no such folder");
     }
     return path;
-}
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using UniqueKernelHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
-
-// Runs `command_line` and waits until it and every process it started have ended: the
-// uninstaller runs from a copy of itself that it starts in the temporary folder. Its exit status.
-DWORD RunToTheEnd(std::wstring command_line) {
-    const UniqueKernelHandle job(::CreateJobObjectW(nullptr, nullptr));
-    const UniqueKernelHandle port(::CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
-    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{job.get(), port.get()};
-    if (!job || !port ||
-        !::SetInformationJobObject(job.get(), JobObjectAssociateCompletionPortInformation,
-                                   &association, sizeof association)) {
-        throw std::runtime_error("cannot watch the started processes");
-    }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                          nullptr, nullptr, &startup, &started)) {
-        throw std::runtime_error("cannot start " + platform::Narrow(command_line));
-    }
-    const UniqueKernelHandle process(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
-    ::AssignProcessToJobObject(job.get(), process.get());
-    ::ResumeThread(thread.get());
-    DWORD message = 0;
-    ULONG_PTR key = 0;
-    LPOVERLAPPED overlapped = nullptr;
-    while (message != JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
-        if (!::GetQueuedCompletionStatus(port.get(), &message, &key, &overlapped, INFINITE)) {
-            throw std::runtime_error("lost the started processes");
-        }
-    }
-    DWORD status = 1;
-    ::GetExitCodeProcess(process.get(), &status);
-    return status;
 }
 
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
@@ -202,6 +162,15 @@ std::vector<std::string> ExpectedTexts(const fs::path& folder, std::string_view 
     return texts;
 }
 
+// Runs the uninstaller that the entry names as a user does, answering `answer` to each
+// question it asks; the texts of the questions.
+std::vector<std::string> UninstallAsAUser(int answer) {
+    const std::optional<std::wstring> uninstaller = EntryText(L"UninstallString");
+    if (!uninstaller) throw std::runtime_error("the uninstall entry names no uninstaller");
+    StartedJob job(*uninstaller);
+    return ClickThrough(job, answer);
+}
+
 class Installer : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr))); }
@@ -291,6 +260,44 @@ TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceC
     EXPECT_EQ(ReadBytes(language_file), czech);
     ExpectNoEntryNorShortcut();
     fs::remove_all(folder);
+}
+
+struct UninstallAnswer {
+    const char* what;
+    bool change_the_language_file;
+    int answer;
+    bool asked;
+    bool kept;
+};
+
+TEST_F(Installer, UninstallingAsksWhetherToKeepTheLanguageFileOnlyOnceItWasChanged) {
+    const UninstallAnswer answers[] = {
+        {"unchanged", false, IDYES, false, false},
+        {"changed, and kept", true, IDYES, true, true},
+        {"changed, and not kept", true, IDNO, true, false},
+    };
+    const fs::path folder = L"C:\\Holovar";
+    const std::string language_file = test_support::ProgramPath(folder / L"language.ini");
+    for (const UninstallAnswer& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        ASSERT_EQ(Install(L" /D=" + folder.wstring()), 0u);
+        const std::string changed = ReadBytes(language_file).value_or("") + "; mine\r\n";
+        if (answer.change_the_language_file) WriteBytes(language_file, changed);
+
+        const std::vector<std::string> questions = UninstallAsAUser(answer.answer);
+        EXPECT_EQ(questions.size(), answer.asked ? 1u : 0u);
+        for (const std::string& question : questions) {
+            EXPECT_NE(question.find(language_file), std::string::npos) << question;
+        }
+        if (answer.kept) {
+            EXPECT_EQ(FileNames(folder), std::vector<std::string>{"language.ini"});
+            EXPECT_EQ(ReadBytes(language_file), changed);
+        } else {
+            EXPECT_FALSE(fs::exists(folder)) << "the program's folder is left";
+        }
+        ExpectNoEntryNorShortcut();
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace
