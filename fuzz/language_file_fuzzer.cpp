@@ -1,5 +1,6 @@
 // Fuzzes the language file reader through the real file routines: any file gives every text
-// without a crash, no text is longer than 2047 bytes, and a second reading gives the same.
+// without a crash, each well-formed UTF-8 of at most 2047 of the file's characters, and a
+// second reading gives the same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
+#include "platform/utf8.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -36,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> texts = ReadTexts(folder.Path());
     for (const std::string& text : texts) {
-        Check(text.size() <= holovar::kProfileValueLimit, "no text is longer than 2047 bytes");
+        const std::u16string characters = holovar::platform::Utf16FromUtf8(text);
+        Check(characters.size() <= holovar::kProfileValueLimit,
+              "no text is longer than 2047 characters");
+        Check(holovar::platform::Utf8FromUtf16(characters) == text, "every text is UTF-8");
     }
     Check(ReadTexts(folder.Path()) == texts, "a second reading gives the same texts");
     Check(texts.front() == holovar::ReadProfileString(bytes, holovar::kLanguageSection,

@@ -12,8 +12,7 @@ namespace holovar {
 
 namespace {
 
-// "Česky" in Windows-1250.
-constexpr std::string_view kCzech = "\xC8\x65\x73\x6B\x79";
+constexpr std::string_view kCzech = "Česky";
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 

@@ -12,8 +12,8 @@ namespace holovar {
 inline constexpr std::string_view kLanguageFileName = "language.ini";
 
 // The value of `key` in `section` of the language file in `program_dir` (a folder with its
-// trailing separator), or `built_in` when the file, the section or the key is missing or the
-// file cannot be read. The file is read afresh each time.
+// trailing separator), as UTF-8, or `built_in` when the file, the section or the key is missing or
+// the file cannot be read. The file is read afresh each time.
 std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
                              std::string_view key, std::string_view built_in);
 

@@ -1,5 +1,5 @@
-// Our profile-string reader. The file is read as UTF-16 text, so that files with a
-// byte-order mark compare and cut their names and values as Windows does.
+// Our profile-string reader. The file is read as UTF-16 text, so that files of every encoding
+// compare and cut their names and values as Windows does; the value found is given as UTF-8.
 #include "language/profile_reader.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "language/profile_text.h"
-#include "platform/windows1250.h"
+#include "platform/utf8.h"
 
 namespace holovar {
 
@@ -59,11 +59,12 @@ Text Unquoted(Text value) {
     return value;
 }
 
-// The quotes go before the cut: a quoted value of 2047 bytes keeps them all, where the
-// platform's own reader loses the last byte with the closing quote.
+// The quotes go before the cut: a quoted value of 2047 characters keeps them all, where the
+// platform's own reader loses the last one with the closing quote. The cut counts the file's
+// characters (its bytes, in Windows-1250), not the bytes of the UTF-8 that is returned.
 std::string ValueText(Text written) {
     const Text value = Unquoted(UpToNul(Trimmed(written)));
-    return platform::Windows1250FromUtf16(value.substr(0, kProfileValueLimit));
+    return platform::Utf8FromUtf16(value.substr(0, kProfileValueLimit));
 }
 
 }  // namespace
@@ -71,8 +72,8 @@ std::string ValueText(Text written) {
 std::optional<std::string> ReadProfileString(std::string_view file_bytes, std::string_view section,
                                              std::string_view key) {
     const std::u16string text = ProfileTextFromBytes(file_bytes);
-    const std::u16string section_name = platform::Utf16FromWindows1250(section);
-    const std::u16string key_name = platform::Utf16FromWindows1250(key);
+    const std::u16string section_name = platform::Utf16FromUtf8(section);
+    const std::u16string key_name = platform::Utf16FromUtf8(key);
     const Text wanted_section = Trimmed(section_name);
     const Text wanted_key = Trimmed(key_name);
 

@@ -1,5 +1,5 @@
 // The arguments a console program was started with, as the program's texts: the system's bytes
-// on POSIX, Windows-1250 converted exactly from the UTF-16 command line on Windows.
+// on POSIX, WTF-8 converted exactly from the UTF-16 command line on Windows.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The full file name of the running program, as Windows-1250 bytes.
+// The full file name of the running program: the system's bytes on POSIX, WTF-8 on Windows.
 #pragma once
 
 #include <string>

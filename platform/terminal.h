@@ -1,5 +1,5 @@
-// Standard output and standard error of a console program, fed with Windows-1250 texts that
-// are converted for the terminal: UTF-8 on POSIX, the console's own characters on Windows.
+// Standard output and standard error of a console program, fed with the program's texts: on
+// POSIX their bytes as they are; on Windows UTF-16 to a console and UTF-8 to a pipe or a file.
 #pragma once
 
 #include <string_view>

@@ -1,11 +1,10 @@
-// Terminal output on POSIX: Windows-1250 texts written as UTF-8.
+// Terminal output on POSIX: the texts' bytes as they are, UTF-8 with file names as the system
+// gave them.
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
 
 #include "platform/terminal.h"
-#include "platform/windows1250.h"
 
 namespace holovar::platform {
 
@@ -18,10 +17,9 @@ int Descriptor(Stream stream) { return stream == Stream::kOutput ? STDOUT_FILENO
 bool IsTerminal(Stream stream) { return ::isatty(Descriptor(stream)) == 1; }
 
 bool WriteText(Stream stream, std::string_view text) {
-    const std::string utf8 = Utf8FromWindows1250(text);
     std::size_t done = 0;
-    while (done < utf8.size()) {
-        const ssize_t count = ::write(Descriptor(stream), utf8.data() + done, utf8.size() - done);
+    while (done < text.size()) {
+        const ssize_t count = ::write(Descriptor(stream), text.data() + done, text.size() - done);
         if (count < 0) {
             if (errno == EINTR) continue;
             return false;

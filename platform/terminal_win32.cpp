@@ -1,4 +1,4 @@
-// Terminal output on Windows: UTF-16 to a console, the console's code page to a pipe or file.
+// Terminal output on Windows: UTF-16 to a console, UTF-8 to a pipe or a file.
 #include <string>
 
 #include "platform/terminal.h"
@@ -24,25 +24,20 @@ bool IsTerminal(Stream stream) { return IsConsole(Handle(stream)); }
 
 bool WriteText(Stream stream, std::string_view text) {
     const HANDLE handle = Handle(stream);
-    const std::wstring wide = Wide(text);
     if (IsConsole(handle)) {
+        const std::wstring wide = Wide(text);
         DWORD written = 0;
         return ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written,
                                nullptr) != 0;
     }
-    const UINT code_page = ::GetConsoleOutputCP() != 0 ? ::GetConsoleOutputCP() : ::GetACP();
-    // A file name shown with a look-alike letter would name another file: what the code page
-    // cannot hold becomes its default character. UTF-8 holds everything and takes no flags.
-    const DWORD flags = code_page == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    const int size = ::WideCharToMultiByte(
-        code_page, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()),
-                          bytes.data(), size, nullptr, nullptr);
+    // A pipe or a file gets the UTF-8 itself, whatever the console's code page: it holds every
+    // name, and a letter that the code page lacks cannot turn into a look-alike naming another
+    // file. An unpaired surrogate of a name stays in its three-byte form, which no UTF-8 reader
+    // takes for a character.
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    while (done < text.size()) {
         DWORD written = 0;
-        if (!::WriteFile(handle, bytes.data() + done, static_cast<DWORD>(bytes.size() - done),
+        if (!::WriteFile(handle, text.data() + done, static_cast<DWORD>(text.size() - done),
                          &written, nullptr)) {
             return false;
         }

@@ -4,7 +4,6 @@
 #include "platform/windows1250.h"
 
 #include <array>
-#include <cstdint>
 
 namespace holovar::platform {
 
@@ -33,19 +32,6 @@ char16_t Utf16FromByte(unsigned char byte) {
     return byte < 0x80 ? char16_t{byte} : kUpperHalf[byte - 0x80u];
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::u16string Utf16FromWindows1250(std::string_view text) {
@@ -72,13 +58,6 @@ std::string Windows1250FromUtf16(std::u16string_view text) {
         }
         out += byte;
     }
-    return out;
-}
-
-std::string Utf8FromWindows1250(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) AppendUtf8(out, Utf16FromByte(static_cast<unsigned char>(c)));
     return out;
 }
 

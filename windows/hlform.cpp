@@ -17,11 +17,8 @@ namespace {
 
 using forms::kFitText;
 
-// A single entry for all files, worded in Czech whatever the interface language
-// ("všechny soubory", all files, in Windows-1250).
-constexpr std::string_view kOpenDialog1Filter =
-    "v\x9a"
-    "echny soubory (*.*)|*.*";
+// A single entry for all files, worded in Czech whatever the interface language.
+constexpr std::string_view kOpenDialog1Filter = "všechny soubory (*.*)|*.*";
 
 constexpr forms::OpenDialogOptions kOpenDialog1Options = {
     .hide_read_only = true,

@@ -6,7 +6,6 @@
 #include "language/language_keys.h"
 #include "platform/forms/form_layout.h"
 #include "platform/shell_open.h"
-#include "platform/windows1250.h"
 #include "resources/resource_ids.h"
 #include "resources/version.h"
 #include "windows/about_settings.h"
@@ -90,15 +89,12 @@ constexpr forms::FormLayout<TAboutBox> kAboutBoxLayout = {
 };
 
 constexpr std::string_view kReleaseYear = " 2002";
-constexpr std::string_view kCzechMonth = "kv\xecten";  // "květen", May, in Windows-1250
+constexpr std::string_view kCzechMonth = "květen";  // May
 constexpr std::string_view kEnglishMonth = "May";
 
 constexpr std::string_view kSitePage = "/index.php";
 constexpr std::string_view kCzechPageQuery = "pg=titul.php%3Fid%3Dholovar&lang=cz";
 constexpr std::string_view kEnglishPageQuery = "pg=title.php%3Fid%3Dholovar";
-
-// The build's settings are Unicode; the program's texts are Windows-1250.
-std::string Setting(std::u16string_view value) { return platform::Windows1250FromUtf16(value); }
 
 }  // namespace
 
@@ -109,8 +105,8 @@ TAboutBox::TAboutBox(forms::Application& application, std::string_view program_d
 
 void TAboutBox::FormCreate() {
     // The links show what the build's settings give.
-    Label1.SetText(Setting(kAuthorEmail));
-    Label2.SetText(Setting(kSiteShown));
+    Label1.SetText(kAuthorEmail);
+    Label2.SetText(kSiteShown);
     CurrentLanguage = ReadCurrentLanguage(program_dir_);
     const std::string_view month = IsCzech(CurrentLanguage) ? kCzechMonth : kEnglishMonth;
     const auto text = [&](const LanguageKey& key) {
@@ -118,19 +114,21 @@ void TAboutBox::FormCreate() {
     };
     SetCaption(text(kAboutTitKey));
     Version.SetText(text(kAboutVerKey) + " " + std::string(kVersion));
-    Copyright.SetText(text(kAboutAtrKey) + ": " + Setting(kAuthorName) + ", " + std::string(month) +
-                      std::string(kReleaseYear));
+    Copyright.SetText(text(kAboutAtrKey) + ": " + std::string(kAuthorName) + ", " +
+                      std::string(month) + std::string(kReleaseYear));
     Comments.SetText(text(kAboutCntKey) + ":");
     OKButton.SetText(text(kAboutOKKey));
     ProgramIcon.SetSize(kIconSize, kIconSize);
 }
 
-void TAboutBox::Label1Click() { platform::ShellOpen(Handle(), "mailto:" + Setting(kAuthorEmail)); }
+void TAboutBox::Label1Click() {
+    platform::ShellOpen(Handle(), "mailto:" + std::string(kAuthorEmail));
+}
 
 void TAboutBox::Label2Click() {
     const std::string_view query = IsCzech(CurrentLanguage) ? kCzechPageQuery : kEnglishPageQuery;
-    platform::ShellOpen(Handle(),
-                        Setting(kSiteAddress) + std::string(kSitePage) + "?" + std::string(query));
+    platform::ShellOpen(
+        Handle(), std::string(kSiteAddress) + std::string(kSitePage) + "?" + std::string(query));
 }
 
 void TAboutBox::Label1MouseMove(forms::Label& sender) {

@@ -1,4 +1,4 @@
-// The texts of windows, read and set as the program's Windows-1250 texts.
+// The texts of windows, read and set as the program's UTF-8 texts (WTF-8 for what a user typed).
 #pragma once
 
 #include <string>

@@ -18,9 +18,8 @@ using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
-// The message is plain ASCII: how a terminal's letters are written differs by system.
 const std::string kCzechFile =
-    Cp1250(u"[Language]\r\nCurrent=Česky\r\n[Česky]\r\nMessage1=Zmeny ulozeny do\r\n");
+    Cp1250(u"[Language]\r\nCurrent=Česky\r\n[Česky]\r\nMessage1=Změny uloženy do\r\n");
 const std::string kOwnFile = "[Language]\r\nCurrent=Own\r\n[Own]\r\nMessage1=Written to\r\n";
 
 struct MessageCase {
@@ -33,10 +32,11 @@ struct MessageCase {
 TEST(HolovarCli, TakesItsMessageFromTheLanguageFileBesideItOrInItsSharedFolder) {
     const MessageCase cases[] = {
         {"no language file", std::nullopt, std::nullopt, "Changes were saved to file "},
-        {"Czech beside it", kCzechFile, std::nullopt, "Zmeny ulozeny do "},
+        // Written in UTF-8 on every system, to a terminal, a pipe or a file.
+        {"Czech beside it", kCzechFile, std::nullopt, "Změny uloženy do "},
         {"a language without a section", "[Language]\r\nCurrent=Klingon\r\n", std::nullopt,
          "Changes were saved to file "},
-        {"Czech in the shared folder", std::nullopt, kCzechFile, "Zmeny ulozeny do "},
+        {"Czech in the shared folder", std::nullopt, kCzechFile, "Změny uloženy do "},
         {"one beside it and one in the shared folder", kOwnFile, kCzechFile, "Written to "},
     };
     for (const MessageCase& c : cases) {

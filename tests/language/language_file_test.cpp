@@ -28,9 +28,9 @@ TEST(ReadLanguageText, ReadsTheSectionThatCurrentNames) {
     const test_support::TempFolder folder;
     test_support::WriteBytes(folder.PathOf("language.ini"), kCzechFile);
     const std::string language = ReadCurrentLanguage(folder.Path());
-    EXPECT_EQ(language, Cp1250(u"Česky"));
+    EXPECT_EQ(language, "Česky");
     EXPECT_EQ(ReadLanguageText(folder.Path(), language, kLabel1Key.name, kLabel1Key.built_in),
-              Cp1250(u"Vyberte soubor s českými znaky"));
+              "Vyberte soubor s českými znaky");
     // Present but empty: an empty text, not the built-in one.
     EXPECT_EQ(ReadLanguageText(folder.Path(), language, kMessTit1Key.name, kMessTit1Key.built_in),
               "");
@@ -66,16 +66,26 @@ TEST(ReadLanguageText, GivesTheBuiltInTextWhenTheFileCannotBeRead) {
 
 TEST(IsCzech, LowersOnlyAToZ) {
     struct Case {
-        std::u16string_view language;
+        std::string_view language;
         bool czech;
     };
     const Case cases[] = {
-        {u"Česky", true},  {u"ČESKY", true},   {u"ČeSkY", true},
-        {u"česky", false}, {u"Cesky", false},  {u"English", false},
-        {u"", false},      {u"Česky ", false}, {u"Česk", false},
+        {"Česky", true},
+        {"ČESKY", true},
+        {"ČeSkY", true},
+        {"česky", false},
+        {"Cesky", false},
+        {"English", false},
+        {"", false},
+        {"Česky ", false},
+        {"Česk", false},
+        {"\xC8"
+         "esky",
+         false},
+        {"Ċesky", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsCzech(Cp1250(c.language)), c.czech) << Cp1250(c.language);
+        EXPECT_EQ(IsCzech(c.language), c.czech) << c.language;
     }
 }
 

@@ -13,6 +13,12 @@ using std::nullopt;
 
 std::string Quoted(char quote, const std::string& text) { return quote + text + quote; }
 
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    for (std::size_t i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 std::string LongLines() {
     std::string lines = "[L]\r\n";
     const auto add = [&lines](std::string_view key, const std::string& value) {
@@ -39,20 +45,20 @@ std::vector<ProfileFixture> MakeFixtures() {
          Cp1250(u"[Sec]\r\nKey=Value\r\n[ČESKY]\r\nK=cz\r\n[Řád]\r\nK=row\r\n"),
          {{"Sec", "Key", "Value"},
           {"sEC", "kEY", "Value"},
-          {Cp1250(u"Česky"), "k", "cz"},
-          {Cp1250(u"ČESKY"), "K", "cz"},
-          {Cp1250(u"česky"), "K", nullopt},
-          {Cp1250(u"čESKY"), "K", nullopt},
-          {Cp1250(u"ŘáD"), "K", "row"},
-          {Cp1250(u"řád"), "K", nullopt},
-          {Cp1250(u"ŘÁd"), "K", nullopt}}},
+          {"Česky", "k", "cz"},
+          {"ČESKY", "K", "cz"},
+          {"česky", "K", nullopt},
+          {"čESKY", "K", nullopt},
+          {"ŘáD", "K", "row"},
+          {"řád", "K", nullopt},
+          {"ŘÁd", "K", nullopt}}},
         {"blanks around names and values are dropped",
          "  [ Spaced ]  \n \t Key \t = \v value with  inner  blanks \f\x1A\n"
          "Nbsp=\xA0x\xA0\n"
          "\x1AZ\x1A=\x1Az\x1A\n",
          {{"Spaced", "Key", "value with  inner  blanks"},
           {" Spaced\t", " Key ", "value with  inner  blanks"},
-          {"Spaced", "Nbsp", "\xA0x\xA0"},
+          {"Spaced", "Nbsp", "\u00A0x\u00A0"},
           {"Spaced", "Z", "z"}}},
         {"an empty value is an empty text",
          "[S]\nEmpty=\nBlank=   \nQuotes=\"\"\n",
@@ -115,7 +121,7 @@ std::vector<ProfileFixture> MakeFixtures() {
         {"a NUL byte ends a name or a value but not a line",
          "[N]\nA=x\0y\nB\0C=2\nD=abc \0 \nQ=\"q\"\0\"\n[S\0T]\nE=5\n"s,
          {{"N", "A", "x"}, {"N", "B", "2"}, {"N", "D", "abc "}, {"N", "Q", "q"}, {"S", "E", "5"}}},
-        {"values are cut to 2047 bytes",
+        {"values are cut to 2047 characters of the file",
          LongLines(),
          {{"L", "p2046", LongText(2046)},
           {"L", "p2047", LongText(2047)},
@@ -126,24 +132,30 @@ std::vector<ProfileFixture> MakeFixtures() {
           {"L", "q2048", LongText(2047)},
           {"L", "q5000", LongText(2047)},
           {"L", "u2047", '"' + LongText(2046)}}},
-        {"every byte but the line ends, blanks and NUL is kept as it is",
+        {"the cut counts the file's bytes, not those of the UTF-8 text",
+         "[L]\nK=" + std::string(2048, '\xE8') + "\n",
+         {{"L", "K", Repeated("č", 2047)}}},
+        {"every byte but the line ends, blanks and NUL is kept as its letter",
          "[\x8A\x9A\xFF]\nK\x80=\x81\x83\x88\x90\x98\x7F\x01\xA0\xFF\xC8\n",
-         {{"\x8A\x9A\xFF", "K\x80", "\x81\x83\x88\x90\x98\x7F\x01\xA0\xFF\xC8"},
-          {"\x9A\x9A\xFF", "K\x80", nullopt}}},
+         {{"Šš˙", "K€", "\u0081\u0083\u0088\u0090\u0098\x7F\x01\u00A0˙Č"}, {"šš˙", "K€", nullopt}}},
         // The UTF-8 files are written in this source file's own UTF-8.
         {"a UTF-8 byte-order mark makes the file UTF-8",
          "\xEF\xBB\xBF[Česky]\nK=Řešení\n"
          "Bad=a\xC8z\xE0\x80\x80z\xF0\x9F\x98\x80z\xED\xA0\x80z\xE2\x82\n",
-         {{Cp1250(u"Česky"), "K", Cp1250(u"Řešení")}, {Cp1250(u"Česky"), "Bad", "a?z??z??z??z?"}}},
-        {"a letter that Windows-1250 lacks becomes a question mark",
-         "\xEF\xBB\xBF[S]\nK=Àxø\n",
-         {{"S", "K", "?x?"}}},
+         {{"Česky", "K", "Řešení"},
+          {"Česky", "Bad", "a\uFFFDz\uFFFD\uFFFDz😀z\uFFFD\uFFFDz\uFFFD"}}},
+        {"a letter that Windows-1250 lacks is kept, in names too",
+         "\xEF\xBB\xBF[Русский]\nK=Àxø\n",
+         {{"Русский", "K", "Àxø"}, {"РУССКИЙ", "K", nullopt}}},
         {"a UTF-16 byte-order mark makes the file UTF-16",
          "\xFF\xFE[\0\x0C\x01s\0]\0\r\0\n\0K\0=\0\x58\x01\0\0x\0"s,
-         {{Cp1250(u"Čs"), "K", Cp1250(u"Ř")}}},
+         {{"Čs", "K", "Ř"}}},
         {"big-endian UTF-16 too",
          "\xFE\xFF\0[\x01\x0C\0s\0]\0\n\0K\0=\x01\x58"s,
-         {{Cp1250(u"Čs"), "K", Cp1250(u"Ř")}}},
+         {{"Čs", "K", "Ř"}}},
+        {"an unpaired surrogate of a UTF-16 file becomes U+FFFD",
+         "\xFF\xFE[\0S\0]\0\n\0K\0=\0\x3D\xD8z\0"s,
+         {{"S", "K", "\uFFFDz"}}},
         {"only a whole byte-order mark counts",
          "\xEF\xBB[S]\nK=v\n",
          {{"S", "K", nullopt}, {"", "K", "v"}}},

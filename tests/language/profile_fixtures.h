@@ -8,6 +8,7 @@
 
 namespace holovar {
 
+// Names and values in UTF-8.
 struct ProfileLookup {
     std::string section;
     std::string key;

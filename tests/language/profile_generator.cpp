@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/windows1250.h"
+#include "tests/support/cp1250.h"
 
 namespace holovar {
 
@@ -68,6 +69,9 @@ class Generator {
             profile.lookups.push_back({Pick(kSectionNames), Pick(kKeyNames)});
         }
         profile.lookups.push_back({"Nowhere", Pick(kKeyNames)});
+        for (GeneratedLookup& lookup : profile.lookups) {
+            lookup = {Utf8FromCp1250(lookup.section), Utf8FromCp1250(lookup.key)};
+        }
         return profile;
     }
 
@@ -210,7 +214,7 @@ class Generator {
             std::string bytes = "\xEF\xBB\xBF";
             for (const char c : text) {
                 if (Chance(3)) bytes += Pick(kBrokenUtf8);
-                bytes += platform::Utf8FromWindows1250(std::string_view(&c, 1));
+                bytes += Utf8FromCp1250(std::string_view(&c, 1));
             }
             return bytes;
         }

@@ -8,6 +8,7 @@
 
 namespace holovar {
 
+// Names in UTF-8.
 struct GeneratedLookup {
     std::string section;
     std::string key;

@@ -1,6 +1,7 @@
-// Our profile-string reader against the platform's own, GetPrivateProfileStringA with a
-// 2048-byte buffer on real files: the hand-written files and a few hundred generated ones
-// must give the same answer to every lookup, a missing value included.
+// Our profile-string reader against the platform's own, GetPrivateProfileStringW with a buffer
+// of 2048 characters on real files, its names and values converted by the system between UTF-8
+// and UTF-16: the hand-written files and a few hundred generated ones must give the same answer
+// to every lookup, a missing value included.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "language/profile_reader.h"
 #include "language/profile_text.h"
 #include "platform/win32.h"
+#include "platform/win32_text.h"
 #include "tests/language/profile_fixtures.h"
 #include "tests/language/profile_generator.h"
 #include "tests/support/temp_folder.h"
@@ -22,7 +24,7 @@ using namespace std::string_view_literals;
 
 constexpr DWORD kBufferSize = 2048;
 // The default the platform gives when it finds no value; no file holds it.
-constexpr std::string_view kNoValue = "{no value}";
+constexpr std::wstring_view kNoValue = L"{no value}";
 constexpr std::uint32_t kGeneratedFiles = 500;
 
 // Where the platform's reader answers otherwise on purpose: ours keeps to the rules it is
@@ -34,12 +36,9 @@ struct KnownDifference {
 };
 
 const KnownDifference kKnownDifferences[] = {
-    // A quoted value of exactly 2047 bytes: the quotes go and nothing needs cutting, but the
-    // platform's reader loses the last byte with the closing quote.
-    {"values are cut to 2047 bytes", "q2047", LongText(2046)},
-    // A letter of a UTF-8 file that Windows-1250 lacks: ours gives "?", as every exact
-    // conversion of the program does; the platform gives a look-alike.
-    {"a letter that Windows-1250 lacks becomes a question mark", "K", "Axo"},
+    // A quoted value of exactly 2047 characters: the quotes go and nothing needs cutting, but
+    // the platform's reader loses the last character with the closing quote.
+    {"values are cut to 2047 characters of the file", "q2047", LongText(2046)},
 };
 
 // Each file gets a name of its own: the platform keeps the files it has read and checks only
@@ -57,14 +56,31 @@ class PlatformFiles {
     int count_ = 0;
 };
 
+std::wstring SystemUtf16(std::string_view utf8) {
+    const int size = static_cast<int>(utf8.size());
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), size)));
+    return text;
+}
+
+std::string SystemUtf8(std::wstring_view text) {
+    const int size = static_cast<int>(text.size());
+    std::string utf8(text.size() * 3, '\0');
+    utf8.resize(static_cast<std::size_t>(::WideCharToMultiByte(
+        CP_UTF8, 0, text.data(), size, utf8.data(), size * 3, nullptr, nullptr)));
+    return utf8;
+}
+
 std::optional<std::string> PlatformLookup(const std::string& path, const std::string& section,
                                           const std::string& key) {
-    std::string value(kBufferSize, '\0');
-    const DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), kNoValue.data(),
-                                                    value.data(), kBufferSize, path.c_str());
+    std::wstring value(kBufferSize, L'\0');
+    const DWORD length = ::GetPrivateProfileStringW(
+        SystemUtf16(section).c_str(), SystemUtf16(key).c_str(), kNoValue.data(), value.data(),
+        kBufferSize, platform::Wide(path).c_str());
     value.resize(length);
     if (value == kNoValue) return std::nullopt;
-    return value;
+    return SystemUtf8(value);
 }
 
 // A text shown with its control and high bytes escaped, and long ones shortened.
@@ -136,10 +152,8 @@ TEST(PlatformProfileReader, AgreesWithOursOnGeneratedFiles) {
 }
 
 std::u16string SystemTextFromUtf8(std::string_view bytes) {
-    const int size = static_cast<int>(bytes.size());
-    std::wstring text(bytes.size(), L'\0');
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), size);
-    return std::u16string(text.begin(), text.begin() + length);
+    const std::wstring text = SystemUtf16(bytes);
+    return std::u16string(text.begin(), text.end());
 }
 
 // Every sequence of up to three bytes made of the bytes that matter to UTF-8 decoding, and of

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/utf8.h"
 #include "tests/language/profile_fixtures.h"
 
 namespace holovar {
@@ -24,7 +25,7 @@ TEST(ReadProfileString, NoValueIsLongerThanTheLimit) {
         for (const ProfileLookup& lookup : fixture.lookups) {
             const std::string value =
                 ReadProfileString(fixture.bytes, lookup.section, lookup.key).value_or("");
-            EXPECT_LE(value.size(), kProfileValueLimit) << fixture.name;
+            EXPECT_LE(platform::Utf16FromUtf8(value).size(), kProfileValueLimit) << fixture.name;
         }
     }
 }

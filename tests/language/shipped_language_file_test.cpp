@@ -23,7 +23,7 @@ std::string ShippedFile() {
     return *bytes;
 }
 
-// The names of the file's sections, from its "[name]" lines.
+// The names of the file's sections, from its "[name]" lines, in UTF-8.
 std::vector<std::string> SectionNames(const std::string& file) {
     std::vector<std::string> names;
     std::size_t line_start = 0;
@@ -32,23 +32,27 @@ std::vector<std::string> SectionNames(const std::string& file) {
         if (line_end == std::string::npos) line_end = file.size();
         const std::string line = file.substr(line_start, line_end - line_start);
         if (line.starts_with('[') && line.ends_with(']')) {
-            names.push_back(line.substr(1, line.size() - 2));
+            names.push_back(Utf8FromCp1250(line.substr(1, line.size() - 2)));
         }
         line_start = line_end + 2;
     }
     return names;
 }
 
-// The letter after the single "&" of a caption, lowered from A to Z; nothing when the caption
-// has no access key or more than one.
-std::optional<char> AccessKey(const std::string& caption) {
-    std::optional<char> key;
+// The letter after the single "&" of a caption (its UTF-8 bytes), lowered from A to Z; nothing
+// when the caption has no access key or more than one.
+std::optional<std::string> AccessKey(const std::string& caption) {
+    std::optional<std::string> key;
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&') continue;
         if (caption[++i] == '&') continue;  // "&&" shows one "&"
         if (key) return std::nullopt;
-        const char letter = caption[i];
-        key = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + 32) : letter;
+        std::size_t end = i + 1;
+        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        key = caption.substr(i, end - i);
+        if (key->front() >= 'A' && key->front() <= 'Z') key->front() += 32;
     }
     return key;
 }
@@ -66,7 +70,7 @@ TEST(ShippedLanguageFile, ShowsEnglishAndOffersCzech) {
     const std::string file = ShippedFile();
     EXPECT_EQ(ReadProfileString(file, kLanguageSection, kCurrentKey.name), "English");
     const std::vector<std::string> sections = SectionNames(file);
-    EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", Cp1250(u"Česky")}));
+    EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", "Česky"}));
 }
 
 TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
@@ -94,11 +98,11 @@ TEST(ShippedLanguageFile, GivesEachButtonOfAWindowItsOwnAccessKey) {
     for (const std::string& section : SectionNames(file)) {
         if (section == kLanguageSection) continue;
         for (const std::vector<LanguageKey>& buttons : windows) {
-            std::set<char> keys;
+            std::set<std::string> keys;
             for (const LanguageKey& button : buttons) {
                 const std::string caption =
                     ReadProfileString(file, section, button.name).value_or("");
-                const std::optional<char> key = AccessKey(caption);
+                const std::optional<std::string> key = AccessKey(caption);
                 ASSERT_TRUE(key.has_value()) << section << ": " << button.name << " " << caption;
                 EXPECT_TRUE(keys.insert(*key).second) << section << ": " << button.name;
             }

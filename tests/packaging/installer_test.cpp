@@ -249,7 +249,7 @@ TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceC
     ASSERT_NE(current, std::string::npos);
     czech.replace(current, std::string_view("Current=English").size(), Cp1250(u"Current=Česky"));
     WriteBytes(language_file, czech);
-    const std::vector<std::string> czech_texts = ExpectedTexts(folder, Cp1250(u"Česky"));
+    const std::vector<std::string> czech_texts = ExpectedTexts(folder, "Česky");
     EXPECT_NE(czech_texts, ExpectedTexts(fs::path(L"C:\\nowhere"), "English"))
         << "the Czech texts are the built-in ones";
     EXPECT_EQ(ShownTexts(folder / L"holovar.exe"), czech_texts);

@@ -1,4 +1,4 @@
-// Windows-1250 to and from UTF-16 and UTF-8: exact, and "?" for what the code page cannot hold.
+// Windows-1250 to and from UTF-16: exact, and "?" for what the code page cannot hold.
 #include "platform/windows1250.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +59,6 @@ TEST(Windows1250, WritesAQuestionMarkForCharactersItCannotHold) {
     // à, a C1 control that the code page does not use, a Chinese letter, and an emoji in two
     // UTF-16 units.
     EXPECT_EQ(Windows1250FromUtf16(u"a\u00E0b\u0080c\u4E2Dd\U0001F600e"), "a?b?c?d??e");
-}
-
-TEST(Windows1250, GivesUtf8ForTheTerminal) {
-    EXPECT_EQ(Utf8FromWindows1250("dopis.txt"), "dopis.txt");
-    // čŘ€ and the undefined 0x81
-    EXPECT_EQ(Utf8FromWindows1250("\xE8\xD8\x80\x81"), "\xC4\x8D\xC5\x98\xE2\x82\xAC\xC2\x81");
 }
 
 }  // namespace

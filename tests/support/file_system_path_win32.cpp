@@ -1,4 +1,4 @@
-// On Windows the file system names files in UTF-16; the program's paths are Windows-1250.
+// On Windows the file system names files in UTF-16; the program's paths are WTF-8.
 #include "platform/win32_text.h"
 #include "tests/support/temp_folder.h"
 

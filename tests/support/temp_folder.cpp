@@ -24,6 +24,11 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
+bool TryCreateFolder(std::string_view path) {
+    std::error_code error;
+    return std::filesystem::create_directory(FileSystemPath(path), error);
+}
+
 void WriteBytes(std::string_view path, std::string_view bytes) {
     std::ofstream file(FileSystemPath(path), std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

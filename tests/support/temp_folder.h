@@ -27,11 +27,16 @@ class TempFolder {
     std::string path_;
 };
 
-// The file system's name for a path given as the program's text (Windows-1250 bytes).
+// The file system's name for a path given as the program's text (its bytes on POSIX, WTF-8 on
+// Windows).
 std::filesystem::path FileSystemPath(std::string_view path);
 
 // A path of the file system as the program's text.
 std::string ProgramPath(const std::filesystem::path& path);
+
+// Creates the folder `path`; false when the file system refuses it, as Wine refuses a name with
+// an unpaired surrogate (it keeps names in UTF-8, which cannot write one).
+bool TryCreateFolder(std::string_view path);
 
 // Creates or replaces the file at `path` with exactly `bytes`.
 void WriteBytes(std::string_view path, std::string_view bytes);

@@ -71,7 +71,7 @@ void PrintTo(const SeenTexts& texts, std::ostream* out) {
     for (const std::string* text :
          {&texts.title, &texts.product_name, &texts.version, &texts.copyright, &texts.comments,
           &texts.label1, &texts.label2, &texts.ok_button}) {
-        *out << "\n  \"" << platform::Utf8FromWindows1250(*text) << "\"";
+        *out << "\n  \"" << *text << "\"";
     }
 }
 
@@ -86,8 +86,8 @@ SeenTexts ReadTexts(HWND about, const AboutBoxChildren& children) {
             TextOf(children.ok_button)};
 }
 
-std::string Setting(std::u16string_view value) { return Cp1250(value); }
-std::wstring WideSetting(std::u16string_view value) { return {value.begin(), value.end()}; }
+std::string Setting(std::string_view value) { return std::string(value); }
+std::wstring WideSetting(std::string_view value) { return platform::Wide(value); }
 
 // Clicks a label with the mouse's left button.
 void ClickLabel(HWND label) {
@@ -103,10 +103,10 @@ const SeenTexts kEnglishTexts = {
     kEnglishAuthorLine,  "Contact:", Setting(kAuthorEmail),
     Setting(kSiteShown), "&OK"};
 
-const SeenTexts kCzechTexts = {Cp1250(u"O programu Holovar"),
+const SeenTexts kCzechTexts = {"O programu Holovar",
                                "Holovar",
                                "Verze " + std::string(kVersion),
-                               Cp1250(u"Autor: ") + kAuthor + Cp1250(u", květen 2002"),
+                               "Autor: " + kAuthor + ", květen 2002",
                                "Kontakt:",
                                Setting(kAuthorEmail),
                                Setting(kSiteShown),

@@ -4,6 +4,11 @@
 
 #include <stdexcept>
 
+// The common dialogs' identifiers need <windows.h> before them.
+#include "platform/win32.h"
+
+#include <dlgs.h>
+
 #include "platform/win32_text.h"
 
 namespace holovar {
@@ -65,6 +70,14 @@ SeenBox ReadBox(HWND box) {
 }
 
 void PressButton(HWND dialog, int id) { ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+void ChooseInFileDialog(HWND dialog, std::string_view path) {
+    // The Explorer-style dialog's name box, or the old style's.
+    HWND box = ::GetDlgItem(dialog, cmb13);
+    if (box == nullptr) box = ::GetDlgItem(dialog, edt1);
+    ::SetWindowTextW(box, platform::Wide(path).c_str());
+    PressButton(dialog, IDOK);
+}
 
 DialogWatcher::DialogWatcher(EventLog& log)
     : log_(log), timer_(::SetTimer(nullptr, 0, kTickMilliseconds, &Tick)) {

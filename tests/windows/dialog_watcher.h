@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32.h"
@@ -53,5 +54,8 @@ class DialogWatcher {
 
 // Presses a dialog's button by its identifier.
 void PressButton(HWND dialog, int id);
+
+// Types `path` as the file dialog's file name and presses Open.
+void ChooseInFileDialog(HWND dialog, std::string_view path);
 
 }  // namespace holovar

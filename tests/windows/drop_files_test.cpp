@@ -8,7 +8,6 @@
 
 #include "platform/win32.h"
 #include "platform/win32_text.h"
-#include "tests/support/cp1250.h"
 #include "tests/windows/main_window_fixture.h"
 
 // DROPFILES, after platform/win32.h has set up <windows.h>.
@@ -49,17 +48,20 @@ struct Drop {
 };
 
 TEST_F(MainWindowTest, ADroppedFileGoesIntoThePathBoxAndTheButtonFollowsIt) {
-    const std::string czech_name = Cp1250(u"Čeština\\dopis žluťoučký.txt");
+    const std::string czech_name = "Čeština\\dopis žluťoučký.txt";
     WriteFile("dopis.txt", kCzechLine);
     WriteFile("kniha.txt", kCzechLine);
     WriteFile(czech_name, kCzechLine);
+    const std::string other_name = "Дмитрий 😀.txt";
+    WriteFile(other_name, kCzechLine);
     const Drop drops[] = {
         {"a file", {"dopis.txt"}, "dopis.txt", true},
         {"a file with Czech letters in its folder and name", {czech_name}, czech_name, true},
-        {"a folder", {Cp1250(u"Čeština")}, Cp1250(u"Čeština"), false},
+        {"a file named in Cyrillic with an emoji", {other_name}, other_name, true},
+        {"a folder", {"Čeština"}, "Čeština", false},
         {"two files", {"kniha.txt", "dopis.txt"}, "kniha.txt", true},
-        {"a folder, then a file", {Cp1250(u"Čeština"), "dopis.txt"}, Cp1250(u"Čeština"), false},
-        {"a file, then a folder", {"dopis.txt", Cp1250(u"Čeština")}, "dopis.txt", true},
+        {"a folder, then a file", {"Čeština", "dopis.txt"}, "Čeština", false},
+        {"a file, then a folder", {"dopis.txt", "Čeština"}, "dopis.txt", true},
     };
     TForm1& form = StartProgram();
     for (const Drop& drop : drops) {

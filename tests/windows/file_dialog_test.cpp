@@ -39,25 +39,17 @@ SeenFileDialog ReadFileDialog(HWND dialog) {
     return seen;
 }
 
-// Types `path` as the file name and presses Open.
-void Choose(HWND dialog, const std::string& path) {
-    HWND name = ::GetDlgItem(dialog, cmb13);
-    if (name == nullptr) name = ::GetDlgItem(dialog, edt1);
-    ::SetWindowTextW(name, platform::Wide(path).c_str());
-    PressButton(dialog, IDOK);
-}
-
 TEST_F(MainWindowTest, TheChosenFileGoesIntoThePathBoxAndItsFolderIsWhereTheDialogOpensNext) {
-    const std::string chosen = WriteFile(Cp1250(u"Texty\\dopis č. 1.txt"), kCzechLine);
+    const std::string chosen = WriteFile("Texty\\dopis č. 1.txt", kCzechLine);
     TForm1& form = StartProgram();
 
     SeenFileDialog first;
     watcher_.ThenAnswer([&](HWND dialog) {
         first = ReadFileDialog(dialog);
-        Choose(dialog, chosen);
+        ChooseInFileDialog(dialog, chosen);
     });
     ::SendMessageW(form.PrBut.Handle(), BM_CLICK, 0, 0);
-    EXPECT_EQ(first.first_filter, Cp1250(u"všechny soubory (*.*)"));
+    EXPECT_EQ(first.first_filter, "všechny soubory (*.*)");
     EXPECT_FALSE(first.read_only_box_shown);
     EXPECT_TRUE(first.resizable);
     EXPECT_EQ(form.Edit1.Text(), chosen);

@@ -37,10 +37,10 @@ TEST_F(MainWindowTest, ShowsTheBuiltInTextsWithoutALanguageFile) {
     EXPECT_EQ(form.MessagePrefix, "Changes were saved to file ");
 }
 
-const std::string kCzech = Cp1250(u"Česky");
+const std::string kCzech = "Česky";
 
 TEST_F(MainWindowTest, ShowsTheCzechTextsOfTheShippedFile) {
-    WriteLanguageFile(ShippedLanguageFile(kCzech));
+    WriteLanguageFile(ShippedLanguageFile(Cp1250(u"Česky")));
     TForm1& form = StartProgram();
     const auto czech = [&](const LanguageKey& key) {
         return ReadLanguageText(form.ProgramDir, kCzech, key.name, key.built_in);
@@ -62,6 +62,18 @@ TEST_F(MainWindowTest, ShowsTheCzechTextsOfTheShippedFile) {
     EXPECT_EQ(form.Caption(), "Holovar");
 }
 
+TEST_F(MainWindowTest, ShowsLettersThatWindows1250LacksAsThemselves) {
+    // A UTF-8 language file may name its section and write its texts in any letters.
+    WriteLanguageFile(
+        "\xEF\xBB\xBF[Language]\r\nCurrent=Русский\r\n"
+        "[Русский]\r\nLabel1=Выберите файл 😀\r\nHolovarBut=&Без диакритики\r\n");
+    TForm1& form = StartProgram();
+    EXPECT_EQ(form.Label1.Text(), "Выберите файл 😀:");
+    EXPECT_EQ(WideTextOf(form.Label1.Handle()), L"Выберите файл \U0001F600:");
+    EXPECT_EQ(form.HolovarBut.Text(), "&Без диакритики");
+    EXPECT_EQ(form.MessagePrefix, "Changes were saved to file ");
+}
+
 struct TypedPath {
     const char* what;
     std::string name;  // typed after the test's folder
@@ -69,7 +81,7 @@ struct TypedPath {
 };
 
 TEST_F(MainWindowTest, TheConvertButtonIsEnabledExactlyWhileThePathNamesAFile) {
-    const std::string czech_folder = Cp1250(u"Čeština");
+    const std::string czech_folder = "Čeština";
     WriteFile("dopis.txt", kCzechLine);
     WriteFile(czech_folder + "\\dopis.txt", kCzechLine);
     TForm1& form = StartProgram();

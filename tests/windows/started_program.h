@@ -25,7 +25,8 @@ class LogPixelsSetting {
     std::optional<DWORD> old_;
 };
 
-// A program of ours, holovar.exe, started from its file; its main window found once it shows.
+// A program of ours, holovar.exe as the build made it or a copy of it, started from its file;
+// its main window found once it shows.
 class StartedProgram {
   public:
     // `program` may be a Unix path from "/", which names the current drive's file.

@@ -1,20 +1,13 @@
 // Faults met through the main window: the file dialog and the About window during a run, a run
-// inside a run whose output is the outer run's input, a chosen name that Windows-1250 cannot hold,
-// and language texts longer than the platform's buffer. Each leaves every file correct or reported
+// inside a run whose output is the outer run's input, and language texts longer than the
+// platform's buffer. Each leaves every file correct or reported
 // by an error box, and the window usable.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
-// The common dialogs' headers need <windows.h> before them.
 #include "platform/win32.h"
-
-#include <commdlg.h>
-#include <dlgs.h>
-
 #include "language/profile_reader.h"
 #include "platform/forms/dpi.h"
 #include "platform/win32_text.h"
@@ -28,15 +21,6 @@ namespace {
 // A run long enough that the window handles its events many times after the first progress.
 constexpr std::size_t kLongInput = 16 * 1024 * 1024;
 
-// Types `name` (UTF-16, for names Windows-1250 cannot hold) into the file dialog and presses
-// Open.
-void ChooseInDialog(HWND dialog, const std::wstring& name) {
-    HWND box = ::GetDlgItem(dialog, cmb13);
-    if (box == nullptr) box = ::GetDlgItem(dialog, edt1);
-    ::SetWindowTextW(box, name.c_str());
-    PressButton(dialog, IDOK);
-}
-
 TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCopy) {
     const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
     const std::string chosen = WriteFile("kratky.txt", kCzechLine);
@@ -45,7 +29,7 @@ TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCop
     std::size_t captions_when_chosen = 0;
     watcher_.ThenAnswer([&](HWND dialog) {
         captions_when_chosen = recorder_->Captions().size();
-        ChooseInDialog(dialog, platform::Wide(chosen));
+        ChooseInFileDialog(dialog, chosen);
     });
     bool opened = false;
     recorder_->on_caption = [&](const std::string& caption) {
@@ -129,26 +113,6 @@ TEST_F(MainWindowTest, ARunWhoseOutputIsTheRunningInputFailsAndLeavesThatInputWh
     EXPECT_EQ(form.Caption(), "Holovar");
     std::cout << "[ figures  ] real faults tried: 1 run started on a file whose copy is the "
                  "running input\n";
-}
-
-TEST_F(MainWindowTest, AChosenNameThatWindows1250CannotHoldNamesNothingAndConvertsNothing) {
-    // "ā" is not in Windows-1250; a best-fit mapping would make it "a", and so another file.
-    WriteFile("dopisa.txt", kCzechLine);
-    const std::wstring chosen = platform::Wide(FolderPath()) + L"dopis\u0101.txt";
-    {
-        std::ofstream file(std::filesystem::path(chosen), std::ios::binary);
-        ASSERT_TRUE(file << kCzechLine);
-    }
-    TForm1& form = StartProgram();
-    watcher_.ThenAnswer([&](HWND dialog) { ChooseInDialog(dialog, chosen); });
-    ::SendMessageW(form.PrBut.Handle(), BM_CLICK, 0, 0);
-
-    EXPECT_EQ(form.Edit1.Text(), FolderPath() + "dopis?.txt");
-    EXPECT_FALSE(form.HolovarBut.Enabled());
-    EXPECT_FALSE(std::filesystem::exists(platform::Wide(FolderPath() + "dopisa2.txt")));
-    EXPECT_TRUE(watcher_.Boxes().empty());
-    std::cout << "[ figures  ] real faults tried: 1 name that Windows-1250 cannot hold, chosen in "
-                 "the file dialog\n";
 }
 
 TEST_F(MainWindowTest, LanguageTextsLongerThanTheBufferAreCut) {

@@ -1,0 +1,104 @@
+// holovar-cli with file names beyond Windows-1250: it converts the files, names them exactly in
+// its message and its errors, and finds its language file in a folder of such a name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/cp1250.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unusual_names.h"
+
+namespace holovar {
+namespace {
+
+using test_support::FileSystemPath;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::UnusualName;
+using test_support::WriteBytes;
+
+const std::string kCzech = Cp1250(u"Žluťoučký kůň\r\n");
+constexpr std::string_view kPlain = "Zlutoucky kun\r\n";
+
+struct Streams {
+    int status;
+    std::optional<std::string> output;
+    std::optional<std::string> error;
+};
+
+Streams RunCli(const std::string& program, const std::string& folder,
+               const std::vector<std::string>& arguments) {
+    const TempFolder streams;
+    const test_support::ProgramRun run{program, arguments, folder, streams.PathOf("stdout"),
+                                       streams.PathOf("stderr")};
+    const int status = test_support::RunProgram(run);
+    return {status, ReadBytes(run.output_file), ReadBytes(run.error_file)};
+}
+
+TEST(HolovarCli, ConvertsFilesOfEveryNameAndNamesThemExactly) {
+    int converted = 0;
+    std::vector<std::string> refused;
+    for (const UnusualName& unusual : test_support::UnusualNames()) {
+        SCOPED_TRACE(unusual.what);
+        const TempFolder folder;
+        const std::string& name = unusual.name;
+        const std::string input = name + "/" + name + ".txt";
+        const std::string gone = name + "/" + name + "-gone.txt";
+        if (!test_support::TryCreateFolder(folder.PathOf(name))) {
+            // Only its way through the command line and into the error can be tried.
+            refused.push_back(unusual.what);
+            const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
+            EXPECT_EQ(streams.status, 1);
+            EXPECT_EQ(streams.output, "");
+            EXPECT_EQ(streams.error, "holovar-cli: " + input + ": File not found.\n");
+            continue;
+        }
+        WriteBytes(folder.PathOf(input), kCzech);
+
+        const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input, gone});
+        EXPECT_EQ(streams.status, 1);
+        EXPECT_EQ(streams.output, "Changes were saved to file " + name + "/" + name + "2.txt.\n");
+        EXPECT_EQ(streams.error, "holovar-cli: " + gone + ": File not found.\n");
+        EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + "2.txt")), kPlain);
+        EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech);
+        ++converted;
+    }
+    test_support::PrintNameFigures("converted by holovar-cli and named in its message and errors",
+                                   converted, refused);
+}
+
+TEST(HolovarCli, FindsItsLanguageFileInAFolderOfEveryName) {
+    int found = 0;
+    std::vector<std::string> refused;
+    for (const UnusualName& unusual : test_support::UnusualNames()) {
+        SCOPED_TRACE(unusual.what);
+        const TempFolder folder;
+        const std::string program_dir = folder.PathOf(unusual.name + "/");
+        if (!test_support::TryCreateFolder(program_dir)) {
+            refused.push_back(unusual.what);
+            continue;
+        }
+        const std::string program =
+            program_dir + std::filesystem::path(HOLOVAR_CLI_PROGRAM).filename().string();
+        std::filesystem::copy_file(HOLOVAR_CLI_PROGRAM, FileSystemPath(program));
+        WriteBytes(program_dir + "language.ini",
+                   Cp1250(u"[Language]\r\nCurrent=Česky\r\n"
+                          u"[Česky]\r\nMessage1=Změny byly uloženy do souboru\r\n"));
+        WriteBytes(folder.PathOf("dopis.txt"), kCzech);
+
+        const Streams streams = RunCli(program, folder.Path(), {"dopis.txt"});
+        EXPECT_EQ(streams.status, 0);
+        EXPECT_EQ(streams.output, "Změny byly uloženy do souboru dopis2.txt.\n");
+        EXPECT_EQ(streams.error, "");
+        ++found;
+    }
+    test_support::PrintNameFigures("as holovar-cli's folder, its language file found", found,
+                                   refused);
+}
+
+}  // namespace
+}  // namespace holovar
