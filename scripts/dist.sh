@@ -39,6 +39,8 @@ stage_win32() {
     cp resources/language.ini "$2/language.ini"
     crlf LICENSE >"$2/LICENSE.txt"
     sed "s/@VERSION@/$version/" packaging/windows/README.txt | crlf >"$2/README.txt"
+    # The installer keeps the files' times.
+    touch -d "@$SOURCE_DATE_EPOCH" "$2"/*
 }
 
 echo "== $zip"
@@ -72,9 +74,16 @@ rm -rf "$again"
 echo "built twice, the same bytes"
 
 echo "== $setup"
-makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_FOUR="$version_four" \
-    -DSTAGE="$PWD/$win32" \
-    -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$setup" packaging/windows/holovar.nsi
+# The installer of the files in $1, written to $2.
+make_installer() {
+    makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_FOUR="$version_four" \
+        -DSTAGE="$PWD/$1" -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$2" \
+        packaging/windows/holovar.nsi
+}
+make_installer "$win32" "$setup"
+make_installer build/dist/stage/win32-again build/dist/stage/again-setup.exe
+cmp "$setup" build/dist/stage/again-setup.exe
+echo "built twice, the same bytes"
 scripts/wine_session.sh build/dist/wine-installer env HOLOVAR_SETUP="$PWD/$setup" \
     HOLOVAR_STAGE="$PWD/$win32" wine build/windows/tests/packaging/installer_tests.exe
 rm -rf build/dist/wine-installer
