@@ -66,20 +66,25 @@ int main(int argc, char** argv) {
     if (files.empty()) return UsageError("no file named");
 
     // The message's texts come from the language file, as the window's do.
-    const std::string language_dir = holovar::CliLanguageFolder();
+    std::string language_dir;
+    try {
+        language_dir = holovar::CliLanguageFolder();
+    } catch (const holovar::platform::IoError& error) {
+        WriteText(Stream::kError, std::string("holovar-cli: cannot find its own program file: ") +
+                                      error.what() + ".\n");
+        return kSomeFailed;
+    }
     const std::string language = holovar::ReadCurrentLanguage(language_dir);
-    const std::string title =
-        holovar::ReadLanguageText(language_dir, language, holovar::kMessTit1Key);
     const std::string prefix =
         holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
-    const holovar::CompletionTexts texts{title, prefix};
     holovar::TerminalWindow window;
     int status = kAllConverted;
     for (const std::string& file : files) {
         try {
-            holovar::ConversionRun(file, texts, window);
+            const std::string output_path = holovar::ConversionRun(file, window);
+            window.ShowMessage(prefix + output_path + ".");
         } catch (const holovar::platform::IoError& error) {
-            window.SetCaption(holovar::kProductName);
+            window.ClearProgress();
             WriteText(Stream::kError, "holovar-cli: " + file + ": " + error.what() + ".\n");
             status = kSomeFailed;
         }

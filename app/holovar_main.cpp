@@ -1,7 +1,7 @@
 // holovar.exe, the window program: the application with its main window. It takes no arguments.
 #include <exception>
 
-#include "conversion/conversion_run.h"
+#include "conversion/product_name.h"
 #include "platform/forms/application.h"
 #include "platform/win32.h"
 #include "windows/hlform.h"

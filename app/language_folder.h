@@ -8,7 +8,8 @@ namespace holovar {
 
 // The program's own folder when it holds the language file; else ../share/holovar/ from it,
 // where a package installs the file for /usr/bin/holovar-cli, when the file is there; else the
-// program's folder, whose missing file gives the built-in texts. With its trailing separator.
+// program's folder, whose missing file gives the built-in texts. With its trailing separator;
+// throws platform::IoError when the system cannot name the program's own file.
 std::string CliLanguageFolder();
 
 }  // namespace holovar

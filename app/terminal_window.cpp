@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "conversion/conversion_run.h"
 #include "platform/terminal.h"
 
 namespace holovar {
@@ -11,13 +10,9 @@ namespace holovar {
 TerminalWindow::TerminalWindow()
     : progress_shown_(platform::IsTerminal(platform::Stream::kError)) {}
 
-void TerminalWindow::SetCaption(std::string_view caption) {
+void TerminalWindow::ShowProgress(std::uint64_t done, std::uint64_t size) {
     if (!progress_shown_) return;
-    // The caption goes back to the bare product name when a run ends: the line is cleared.
-    if (caption == kProductName) {
-        ClearProgress();
-        return;
-    }
+    const std::string caption = ProgressCaption(done, size);
     std::string line = "\r";
     line += caption;
     if (caption.size() < progress_length_) line.append(progress_length_ - caption.size(), ' ');
@@ -25,7 +20,7 @@ void TerminalWindow::SetCaption(std::string_view caption) {
     platform::WriteText(platform::Stream::kError, line);
 }
 
-void TerminalWindow::ShowMessage(std::string_view text, std::string_view) {
+void TerminalWindow::ShowMessage(std::string_view text) {
     ClearProgress();
     std::string line(text);
     line += '\n';

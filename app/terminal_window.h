@@ -1,27 +1,31 @@
-// The conversion run's window for the command line: progress rewritten in place on a terminal,
-// the completion message on standard output.
+// The conversion run's front end on the command line: progress rewritten in place on a
+// terminal, the completion message on standard output.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "conversion/conversion_run.h"
 
 namespace holovar {
 
-class TerminalWindow {
+class TerminalWindow final : public RunFrontEnd {
   public:
     TerminalWindow();
 
     // A terminal has no events to wait for.
-    void ProcessPendingEvents() {}
-    void SetCaption(std::string_view caption);
-    void ShowMessage(std::string_view text, std::string_view title);
+    void HandlePendingEvents() override {}
+    void ShowProgress(std::uint64_t done, std::uint64_t size) override;
+    // Clears the progress line first.
+    void ShowMessage(std::string_view text);
+    // Clears the progress line, as a run ends.
+    void ClearProgress();
 
     // False once standard output refused a message.
     bool OutputWorked() const { return output_worked_; }
 
   private:
-    void ClearProgress();
-
     bool progress_shown_;
     std::size_t progress_length_ = 0;
     bool output_worked_ = true;

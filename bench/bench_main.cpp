@@ -59,6 +59,8 @@ struct Row {
     // The program prints its own time and the longest wait of a posted message, as
     // "SECONDS MILLISECONDS"; its process's time would count Wine's start and the window's.
     bool reports_its_time = false;
+    // The output's name holds a copy written just before, as when a file is converted again.
+    bool replaces_a_copy = false;
 };
 
 struct Measurement {
@@ -72,39 +74,43 @@ struct Measurement {
 constexpr std::string_view kPeakMemoryFile = "peak-memory.txt";
 constexpr std::string_view kReportFile = "window-report.txt";
 
-// The places of the two rows the others are measured against.
+// The places of the two rows the others are measured against: dd with a new copy, and tr.
 constexpr std::size_t kDdRow = 0;
 constexpr std::size_t kTrRow = 1;
 
 std::vector<Row> Rows(const Programs& programs) {
     const auto holovar_output = [](const std::string& input) { return OutputPathFor(input); };
+    const auto dd = [](const std::string& input) {
+        return Command{{"dd", "if=" + input, "of=dd-copy.txt", "bs=128K", "status=none"}};
+    };
+    const auto dd_output = [](const std::string&) { return std::string("dd-copy.txt"); };
+    const auto holovar_cli = [&programs](const std::string& input) {
+        return Command{{programs.holovar_cli, input}};
+    };
+    const auto window_run = [&programs](const std::string& input) {
+        return Command{
+            {"wine", programs.window_bench_exe, input}, "/dev/null", std::string(kReportFile)};
+    };
     return {
-        {"dd bs=128K", Expected::kInput,
-         [](const std::string& input) {
-             return Command{{"dd", "if=" + input, "of=dd-copy.txt", "bs=128K", "status=none"}};
-         },
-         [](const std::string&) { return std::string("dd-copy.txt"); }, true},
+        {"dd bs=128K", Expected::kInput, dd, dd_output, true},
         {"GNU tr", Expected::kTrOutput,
          [](const std::string& input) {
              return Command{{"tr", AccentedLetters(), PlainLetters()}, input, "tr-copy.txt"};
          },
          [](const std::string&) { return std::string("tr-copy.txt"); }, true},
-        {"holovar-cli", Expected::kTrOutput,
-         [&programs](const std::string& input) {
-             return Command{{programs.holovar_cli, input}};
-         },
-         holovar_output, true},
+        {"holovar-cli", Expected::kTrOutput, holovar_cli, holovar_output, true},
         {"holovar-cli.exe under Wine", Expected::kTrOutput,
          [&programs](const std::string& input) {
              return Command{{"wine", programs.holovar_cli_exe, input}};
          },
          holovar_output},
-        {"holovar.exe under Wine, click to message", Expected::kTrOutput,
-         [&programs](const std::string& input) {
-             return Command{
-                 {"wine", programs.window_bench_exe, input}, "/dev/null", std::string(kReportFile)};
-         },
+        {"holovar.exe under Wine, click to message", Expected::kTrOutput, window_run,
          holovar_output, false, true},
+        {"dd bs=128K onto an existing file", Expected::kInput, dd, dd_output, true, false, true},
+        {"holovar-cli onto its existing copy", Expected::kTrOutput, holovar_cli, holovar_output,
+         true, false, true},
+        {"holovar.exe under Wine, replacing its copy", Expected::kTrOutput, window_run,
+         holovar_output, false, true, true},
     };
 }
 
@@ -117,17 +123,18 @@ std::uint64_t ReadNumber(std::string_view path) {
 
 void RunOnce(const Row& row, const std::string& input, const std::string& reference,
              Measurement& measurement) {
+    const std::string output = row.output(input);
+    const std::string& expected = row.expected == Expected::kInput ? input : reference;
+    if (row.replaces_a_copy) std::filesystem::copy_file(expected, output);
     Command command = row.command(input);
     if (row.measures_memory) {
         command.arguments.insert(command.arguments.begin(),
                                  {"/usr/bin/time", "-f", "%M", "-o", std::string(kPeakMemoryFile)});
     }
     const CommandResult result = RunTimed(command);
-    const std::string output = row.output(input);
     if (!result.succeeded) {
         measurement.failed = true;
     } else {
-        const std::string& expected = row.expected == Expected::kInput ? input : reference;
         if (!SameContents(output, expected)) measurement.wrong = true;
         if (row.measures_memory) {
             measurement.peak_memory_kib =

@@ -1,7 +1,8 @@
 // holovar-window-bench FILE: one conversion run in the window program's own main window, timed
 // from the click on the convert button to the completion message, which is dismissed as soon
 // as it appears. Meanwhile a second thread posts a message to the window every few
-// milliseconds and notes how long each waited before the window took it from its queue.
+// milliseconds and notes how long each waited before the window took it from its queue, until
+// the run ended and the message box began to be made.
 // Prints "SECONDS LONGEST_WAIT_MS"; exits with 1 when the run ended with an error box.
 #include <algorithm>
 #include <atomic>
@@ -13,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "conversion/conversion_run.h"
+#include "conversion/product_name.h"
 #include "platform/command_line.h"
 #include "platform/forms/application.h"
 #include "platform/win32.h"
@@ -54,11 +55,14 @@ class ProbePoster {
         if (thread_.joinable()) thread_.join();
     }
 
-    // The longest wait of a probe posted before `end`.
+    // The longest wait of a probe before `end`: of those posted earlier, how long each waited
+    // until it was taken or until `end`.
     Clock::duration LongestWaitBefore(Clock::time_point end) const {
         Clock::duration longest{};
         for (const Probe& probe : probes_) {
-            if (probe.posted < end) longest = std::max(longest, probe.wait);
+            if (probe.posted < end) {
+                longest = std::max(longest, std::min(probe.wait, end - probe.posted));
+            }
         }
         return longest;
     }
@@ -108,7 +112,8 @@ class ProbePoster {
     std::vector<Probe> probes_;  // the window's thread only
 };
 
-// Notes when the first dialog of this thread is activated, and its caption, and closes it.
+// Notes when the first dialog of this thread is created (the run is over then, its files
+// closed) and when it is activated, and its caption, and closes it.
 class DialogCatcher {
   public:
     DialogCatcher() {
@@ -123,6 +128,7 @@ class DialogCatcher {
     DialogCatcher(const DialogCatcher&) = delete;
     DialogCatcher& operator=(const DialogCatcher&) = delete;
 
+    Clock::time_point CreatedAt() const { return created_at_; }
     Clock::time_point ShownAt() const { return shown_at_; }
     const std::string& Caption() const { return caption_; }
 
@@ -130,8 +136,14 @@ class DialogCatcher {
     static LRESULT CALLBACK Activated(int code, WPARAM window, LPARAM details) {
         const HWND dialog = reinterpret_cast<HWND>(window);
         wchar_t class_name[16] = {};
-        if (code == HCBT_ACTIVATE && !instance_->caught_ &&
-            ::GetClassNameW(dialog, class_name, 16) > 0 && std::wstring(class_name) == L"#32770") {
+        const bool is_dialog = (code == HCBT_CREATEWND || code == HCBT_ACTIVATE) &&
+                               ::GetClassNameW(dialog, class_name, 16) > 0 &&
+                               std::wstring(class_name) == L"#32770";
+        if (is_dialog && code == HCBT_CREATEWND && !instance_->created_) {
+            instance_->created_at_ = Clock::now();
+            instance_->created_ = true;
+        }
+        if (is_dialog && code == HCBT_ACTIVATE && !instance_->caught_) {
             instance_->shown_at_ = Clock::now();
             instance_->caught_ = true;
             wchar_t caption[256] = {};
@@ -144,7 +156,9 @@ class DialogCatcher {
 
     static inline DialogCatcher* instance_ = nullptr;
     HHOOK hook_;
+    bool created_ = false;
     bool caught_ = false;
+    Clock::time_point created_at_{};
     Clock::time_point shown_at_{};
     std::string caption_;
 };
@@ -170,7 +184,9 @@ int Run(const std::string& input) {
 
     const Clock::time_point shown = catcher.ShownAt();
     const std::chrono::duration<double> seconds = shown - clicked;
-    const std::chrono::duration<double, std::milli> longest = poster.LongestWaitBefore(shown);
+    // The waits during the run; the message box's own making is the system's.
+    const std::chrono::duration<double, std::milli> longest =
+        poster.LongestWaitBefore(catcher.CreatedAt());
     std::printf("%.6f %.3f\n", seconds.count(), longest.count());
     if (catcher.Caption() == kProductName) {
         std::fprintf(stderr, "holovar-window-bench: the run ended with an error box\n");

@@ -1,11 +1,44 @@
-// The run's figures: the input's size, the progress step and the progress caption.
+// The run's loop over the input's chunks, and its figures: the size, the step and the caption.
 #include "conversion/conversion_run.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "conversion/output_path.h"
+#include "conversion/product_name.h"
+#include "conversion/unaccent_converter.h"
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
 
 namespace holovar {
 
-void detail::ThrowOutputIsInput() { throw platform::IoError(std::string(kOutputIsInputText), 0); }
+namespace {
+
+static_assert(UnaccentConverter::OutputRoomFor(kRunChunkSize) <= platform::kByteFileBufferSize,
+              "the copy's buffer holds a converted chunk");
+
+// Converts the input chunk by chunk. A chunk ends at the next multiple of the step, so that the
+// progress is shown at exactly those counts.
+void WriteConvertedCopy(platform::ByteReader& input, platform::ByteWriter& output,
+                        std::uint64_t size, RunFrontEnd& front_end) {
+    const std::uint64_t step = ProgressStepFor(size);
+    UnaccentConverter converter;
+    std::uint64_t done = 0;
+    while (true) {
+        front_end.HandlePendingEvents();
+        const std::uint64_t until_progress = step == 0 ? kRunChunkSize : step - done % step;
+        const auto chunk = input.Read(
+            static_cast<std::size_t>(std::min<std::uint64_t>(kRunChunkSize, until_progress)));
+        if (chunk.empty()) break;
+        output.Commit(
+            converter.Convert(chunk, output.Room(UnaccentConverter::OutputRoomFor(chunk.size()))));
+        done += chunk.size();
+        if (step != 0 && done % step == 0) front_end.ShowProgress(done, size);
+    }
+    output.Commit(converter.Finish(output.Room(UnaccentConverter::OutputRoomFor(0))));
+}
+
+}  // namespace
 
 std::uint64_t InputByteCount(std::string_view path) {
     platform::ByteReader file(path);
@@ -18,15 +51,30 @@ std::uint64_t ProgressStepFor(std::uint64_t size) {
     return static_cast<std::uint64_t>(static_cast<double>(size) / 20.0);
 }
 
-std::string ProgressCaption(std::uint64_t counter, std::uint64_t size) {
+std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
     // nearbyint rounds in the default mode, to nearest with halves to even: 12.5 gives 12.
     const double percentage =
-        std::nearbyint(static_cast<double>(counter) / static_cast<double>(size) * 100.0);
+        std::nearbyint(static_cast<double>(done) / static_cast<double>(size) * 100.0);
     std::string caption(kProductName);
     caption += " (";
     caption += std::to_string(static_cast<std::int64_t>(percentage));
     caption += "%)";
     return caption;
+}
+
+std::string ConversionRun(std::string_view input_path, RunFrontEnd& front_end) {
+    std::string output_path = OutputPathFor(input_path);
+    const std::uint64_t size = InputByteCount(input_path);
+    platform::ByteReader input(input_path);
+    // Writing the output would change the input before it is read.
+    if (input.IsSameFileAs(output_path)) {
+        throw platform::IoError(std::string(kOutputIsInputText), 0);
+    }
+    platform::ByteWriter output(output_path);
+    WriteConvertedCopy(input, output, size, front_end);
+    input.Close();
+    output.Close();
+    return output_path;
 }
 
 }  // namespace holovar

@@ -1,6 +1,6 @@
 // Fuzzes the conversion run through the real file routines: the copy of any content has its
 // length, every byte of it is UnaccentByte of the input's byte, a second pass changes nothing,
-// and the progress shows as often as promised.
+// events are handled for every chunk, and the progress shows as often as promised.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,42 +9,43 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
+#include "conversion/output_path.h"
+#include "conversion/unaccent.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using holovar::fuzz::Check;
 
-class CountingWindow {
+class CountingWindow final : public holovar::RunFrontEnd {
   public:
-    void ProcessPendingEvents() { ++events_; }
-    void SetCaption(std::string_view caption) { captions_.emplace_back(caption); }
-    void ShowMessage(std::string_view, std::string_view) { ++messages_; }
+    void HandlePendingEvents() override { ++events_; }
+    void ShowProgress(std::uint64_t done, std::uint64_t size) override {
+        captions_.push_back(holovar::ProgressCaption(done, size));
+    }
 
     std::size_t events() const { return events_; }
     const std::vector<std::string>& captions() const { return captions_; }
-    std::size_t messages() const { return messages_; }
 
   private:
     std::size_t events_ = 0;
     std::vector<std::string> captions_;
-    std::size_t messages_ = 0;
 };
 
 // The copy of `input`, checked for what every run promises whatever it copies.
 std::string Converted(const std::string& input, std::size_t size) {
     CountingWindow window;
     try {
-        holovar::ConversionRun(input, {"Warning", "Changes were saved to file "}, window);
+        Check(holovar::ConversionRun(input, window) == holovar::OutputPathFor(input),
+              "the run names its copy");
     } catch (const holovar::platform::IoError& error) {
         Check(false, error.what());
     }
-    Check(window.events() == size, "one events call for every byte");
-    Check(window.messages() == 1, "one completion message");
-    Check(!window.captions().empty() && window.captions().back() == holovar::kProductName,
-          "the caption ends as the product name");
-    const std::size_t updates = window.captions().size() - 1;
+    Check(window.events() * holovar::kRunChunkSize >= size, "an events call for every chunk");
+    const std::size_t updates = window.captions().size();
     if (size < 20) {
         Check(updates == 0, "no progress under 20 bytes");
     } else if (size < 400) {

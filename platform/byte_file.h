@@ -1,66 +1,45 @@
-// Files of single bytes with every operation checked. Each file keeps a buffer, so a caller
-// reads and writes one byte at a time while the system is asked once a buffer.
+// Files read and written a buffer at a time, with every operation checked: the system is asked
+// once a buffer, and callers work on the bytes in the buffer itself.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace holovar::platform {
 
 // A HANDLE on Windows, a file descriptor on POSIX.
 using NativeFile = std::intptr_t;
 
-// Bytes asked of or handed to the system at once: with 256 KiB a run spends about 7% less
-// time than with 64 KiB, and the two buffers of a run still fit a 512 KiB second-level cache.
+// Bytes asked of or handed to the system at once.
 inline constexpr std::size_t kByteFileBufferSize = 256 * 1024;
 
 namespace detail {
 
-// The system's half of the byte files (byte_file_posix.cpp, byte_file_win32.cpp). The classes
-// below hand it values only, never themselves, and keep all their own code inline: an object
-// whose address no call has seen can live in registers, so a loop of AtEnd, Read and Write
-// keeps its buffer positions there instead of storing and reloading them for every byte. One
-// member left out of line (the compiler may leave a destructor on an error path so) would put
-// the whole object back in memory, hence always_inline on every member.
+// The system's half of the byte files (byte_file_posix.cpp, byte_file_win32.cpp).
 
 // INVALID_HANDLE_VALUE on Windows, and no descriptor on POSIX.
 inline constexpr NativeFile kNoFile = -1;
 
 NativeFile OpenForReading(std::string_view path);
-NativeFile CreateForWriting(std::string_view path);
-// Reading and writing are called once a buffer, and marked cold so that the compiler keeps
-// the per-byte loop around them in registers and spills its state only for these calls.
+// For writing from its start, created when nothing is there; an existing file keeps its
+// bytes until they are written over or cut off.
+NativeFile OpenForWriting(std::string_view path);
 // Up to `size` bytes; 0 at the end of the file.
-[[gnu::cold]] std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size);
+std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size);
 // At least one of the `count` bytes; how many the system took.
-[[gnu::cold]] std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count);
+std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count);
+// Makes the file `length` bytes long, cutting off what follows.
+void CutTo(NativeFile file, std::uint64_t length);
 std::uint64_t FileSize(NativeFile file);
 bool IsSameFile(NativeFile file, std::string_view path);
 // Both release the file; only the first reports a failure.
 void CloseChecked(NativeFile file);
 void Release(NativeFile file);
-// Hands the `count` bytes not yet written to the system as far as it takes them, then
-// releases the file; reports nothing, since the run is already ending with a failure.
-void Abandon(NativeFile file, const std::uint8_t* bytes, std::size_t count);
-
-// The buffer of one file, freed with it. Not std::unique_ptr, whose destructor the compiler
-// may leave out of line, which would put the file object back in memory.
-class FileBuffer {
-  public:
-    [[gnu::always_inline]] FileBuffer() : bytes_(new std::uint8_t[kByteFileBufferSize]) {}
-    [[gnu::always_inline]] ~FileBuffer() { delete[] bytes_; }
-    FileBuffer(const FileBuffer&) = delete;
-    FileBuffer& operator=(const FileBuffer&) = delete;
-
-    [[gnu::always_inline]] std::uint8_t* get() const { return bytes_; }
-
-  private:
-    std::uint8_t* bytes_;
-};
 
 }  // namespace detail
 
@@ -68,107 +47,69 @@ class FileBuffer {
 // meanwhile where the system can say so. Every failure throws IoError.
 class ByteReader {
   public:
-    [[gnu::always_inline]] explicit ByteReader(std::string_view path)
-        : file_(detail::OpenForReading(path)) {}
-    [[gnu::always_inline]] ~ByteReader() {
-        if (file_ != detail::kNoFile) detail::Release(file_);
-    }
+    explicit ByteReader(std::string_view path);
+    ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;
 
-    [[gnu::always_inline]] bool AtEnd() {
-        if (next_ != end_) [[likely]]
-            return false;
-        return !Refill();
-    }
+    // The next bytes of the file, at least one and at most `most` (which is not 0), or none at
+    // the end of the file. They stay in place until the next Read.
+    std::span<const std::uint8_t> Read(std::size_t most);
 
-    // Call only when AtEnd() is false.
-    [[gnu::always_inline]] std::uint8_t Read() {
-        const std::uint8_t byte = *next_;
-        ++next_;
-        return byte;
-    }
-
-    [[gnu::always_inline]] std::uint64_t Size() const { return detail::FileSize(file_); }
+    std::uint64_t Size() const;
 
     // True when `path` names this very file (through another name or a link, too); false
     // when nothing is there. Throws IoError when the system cannot say.
-    [[gnu::always_inline]] bool IsSameFileAs(std::string_view path) const {
-        return detail::IsSameFile(file_, path);
-    }
+    bool IsSameFileAs(std::string_view path) const;
 
-    [[gnu::always_inline]] void Close() {
-        detail::CloseChecked(std::exchange(file_, detail::kNoFile));
-    }
+    void Close();
 
   private:
-    // Fills the buffer from the file; false at the end of the file.
-    [[gnu::always_inline]] bool Refill() {
-        const std::size_t count = detail::ReadSome(file_, buffer_.get(), kByteFileBufferSize);
-        next_ = buffer_.get();
-        end_ = next_ + count;
-        return count > 0;
-    }
-
-    detail::FileBuffer buffer_;
     NativeFile file_;
-    const std::uint8_t* next_ = nullptr;
-    const std::uint8_t* end_ = nullptr;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t next_ = 0;  // the buffer's bytes from next_ to end_ are still to be read
+    std::size_t end_ = 0;
 };
 
-// A file created for writing, replacing any file of that name; no one else may write it
-// meanwhile where the system can say so. Every failure throws IoError.
+// A file written from its start, created when nothing is there, and replacing the file of that
+// name when one is: its old bytes are written over, and those after the new ones are cut off
+// when the writer is closed or given up. No one else may write it meanwhile where the system
+// can say so. Every failure throws IoError.
 class ByteWriter {
   public:
-    [[gnu::always_inline]] explicit ByteWriter(std::string_view path)
-        : file_(detail::CreateForWriting(path)) {}
-    // Closes a file that was not closed: an abandoned run keeps the bytes written before
-    // its failure, and the failure that abandoned it is the one reported.
-    [[gnu::always_inline]] ~ByteWriter() {
-        if (file_ != detail::kNoFile) {
-            detail::Abandon(file_, flushed_, static_cast<std::size_t>(next_ - flushed_));
-        }
-    }
+    explicit ByteWriter(std::string_view path);
+    // Closes a file that was not closed: an abandoned run keeps the bytes written before its
+    // failure, and the failure that abandoned it is the one reported.
+    ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
 
-    // A full buffer goes to the system at once, so that no byte waits in a register across
-    // that call. (Storing before moving on, rather than *next_++, spares the loop a register
-    // copy per byte.)
-    [[gnu::always_inline]] void Write(std::uint8_t byte) {
-        *next_ = byte;
-        ++next_;
-        if (next_ == end_) [[unlikely]]
-            Flush();
-    }
+    // Room for the next `count` bytes (at most kByteFileBufferSize), in the buffer; what it
+    // held goes to the system first when the room is not there.
+    std::span<std::uint8_t> Room(std::size_t count);
 
-    [[gnu::always_inline]] void Close() {
-        Flush();
-        detail::CloseChecked(std::exchange(file_, detail::kNoFile));
-    }
+    // The first `count` bytes of the last Room are the file's next bytes.
+    void Commit(std::size_t count) { filled_ += count; }
+
+    void Close();
 
   private:
     // Hands the buffered bytes to the system.
-    [[gnu::always_inline]] void Flush() {
-        while (flushed_ < next_) {
-            flushed_ +=
-                detail::WriteSome(file_, flushed_, static_cast<std::size_t>(next_ - flushed_));
-        }
-        flushed_ = next_ = buffer_.get();
-    }
+    void Flush();
 
-    detail::FileBuffer buffer_;
     NativeFile file_;
-    std::uint8_t* flushed_ = buffer_.get();  // bytes before it are with the system already
-    std::uint8_t* next_ = buffer_.get();
-    std::uint8_t* end_ = buffer_.get() + kByteFileBufferSize;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t flushed_ = 0;  // the buffer's bytes before it are with the system already
+    std::size_t filled_ = 0;
+    std::uint64_t length_ = 0;  // the bytes handed to the system
 };
 
-// True when `path` names an existing file that is not a folder.
+// True when `path` names an existing regular file: not a folder, a device or a pipe.
 bool IsExistingFile(std::string_view path);
 
-// The whole contents of a file, or nothing when it cannot be read: for readers to which a
-// missing or unreadable file is an ordinary case.
+// The whole contents of a regular file, or nothing when it cannot be read or is none (a pipe
+// would block its reader, a device may never end): for readers to which a missing or
+// unreadable file is an ordinary case.
 std::optional<std::string> TryReadWholeFile(std::string_view path);
 
 }  // namespace holovar::platform

@@ -16,10 +16,6 @@ namespace {
 
 int Descriptor(NativeFile file) { return static_cast<int>(file); }
 
-[[noreturn]] void ThrowIoError(int code) {
-    throw IoError(IoErrorText(static_cast<std::uint32_t>(code)), static_cast<std::uint32_t>(code));
-}
-
 int OpenChecked(std::string_view path, int flags) {
     const std::string name(path);
     int fd;
@@ -40,16 +36,16 @@ NativeFile OpenForReading(std::string_view path) {
     if (file_calls::Fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         const int code = S_ISDIR(status.st_mode) ? EISDIR : errno;
         file_calls::Close(fd);
-        ThrowIoError(code);
+        ThrowIoError(static_cast<std::uint32_t>(code));
     }
     // Only a hint for the read-ahead; the reading works the same without it.
     (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return fd;
 }
 
-NativeFile CreateForWriting(std::string_view path) {
-    return OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC);
-}
+// Not O_TRUNC: ext4 writes a file that was cut to nothing back to the disk at its close, which
+// would make replacing a copy cost more than writing a new one. CutTo ends the file instead.
+NativeFile OpenForWriting(std::string_view path) { return OpenChecked(path, O_WRONLY | O_CREAT); }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     ssize_t count;
@@ -69,6 +65,14 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
     if (written == 0) throw IoError(IoErrorText(ENOSPC), ENOSPC);
     return static_cast<std::size_t>(written);
+}
+
+void CutTo(NativeFile file, std::uint64_t length) {
+    int result;
+    do {
+        result = file_calls::Ftruncate(Descriptor(file), static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) ThrowLastIoError();
 }
 
 std::uint64_t FileSize(NativeFile file) {
@@ -101,7 +105,7 @@ void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
 
 bool IsExistingFile(std::string_view path) {
     struct stat status {};
-    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return file_calls::Stat(std::string(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace holovar::platform

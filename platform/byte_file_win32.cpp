@@ -13,8 +13,6 @@ namespace {
 
 HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
-[[noreturn]] void ThrowIoError(DWORD code) { throw IoError(IoErrorText(code), code); }
-
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
     const HANDLE handle =
         file_calls::CreateFileW(Wide(path).c_str(), access, share, disposition,
@@ -31,8 +29,11 @@ NativeFile OpenForReading(std::string_view path) {
     return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
-NativeFile CreateForWriting(std::string_view path) {
-    return OpenChecked(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+// Not CREATE_ALWAYS, which empties an existing file first: ext4 writes a file that was emptied
+// back to the disk as it is closed, which makes replacing a copy cost more than writing a new
+// one and holds the window at the close. CutTo ends the file instead.
+NativeFile OpenForWriting(std::string_view path) {
+    return OpenChecked(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
 }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
@@ -51,6 +52,15 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
     if (written == 0) throw IoError(IoErrorText(ERROR_DISK_FULL), ERROR_DISK_FULL);
     return written;
+}
+
+void CutTo(NativeFile file, std::uint64_t length) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+    if (!file_calls::SetFileInformationByHandle(Handle(file), FileEndOfFileInfo, &end,
+                                                sizeof end)) {
+        ThrowLastIoError();
+    }
 }
 
 std::uint64_t FileSize(NativeFile file) {
@@ -96,7 +106,8 @@ void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
 bool IsExistingFile(std::string_view path) {
     const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 }  // namespace holovar::platform

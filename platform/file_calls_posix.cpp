@@ -12,6 +12,7 @@ int Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
 int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
 ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
 ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }
+int Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int Close(int fd) { return ::close(fd); }
 
 }  // namespace holovar::platform::file_calls

@@ -14,6 +14,7 @@ int Fstat(int fd, struct stat* status);
 int Stat(const char* path, struct stat* status);
 ssize_t Read(int fd, void* buffer, std::size_t count);
 ssize_t Write(int fd, const void* buffer, std::size_t count);
+int Ftruncate(int fd, off_t length);
 int Close(int fd);
 
 }  // namespace holovar::platform::file_calls

@@ -18,6 +18,10 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done) {
     return ::WriteFile(file, buffer, count, done, nullptr);
 }
+BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
+                                DWORD size) {
+    return ::SetFileInformationByHandle(file, kind, information, size);
+}
 BOOL CloseHandle(HANDLE file) { return ::CloseHandle(file); }
 
 }  // namespace holovar::platform::file_calls

@@ -12,6 +12,8 @@ BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION inform
 DWORD GetFileAttributesW(LPCWSTR path);
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done);
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done);
+BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
+                                DWORD size);
 BOOL CloseHandle(HANDLE file);
 
 }  // namespace holovar::platform::file_calls

@@ -52,6 +52,8 @@ ssize_t Write(int fd, const void* buffer, std::size_t count) {
     return Fails(FileCall::kWrite) ? -1 : Moved(::write(fd, buffer, count));
 }
 
+int Ftruncate(int fd, off_t length) { return Fails(FileCall::kCut) ? -1 : ::ftruncate(fd, length); }
+
 int Close(int fd) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);
     // Linux releases the descriptor even when its close fails.

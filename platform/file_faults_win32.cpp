@@ -2,6 +2,7 @@
 // failed with its error code.
 #include "platform/file_calls_win32.h"
 #include "platform/file_faults.h"
+#include "platform/handle_values_win32.h"
 #include "platform/win32.h"
 
 namespace holovar::platform {
@@ -55,6 +56,12 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done) {
     return Moved(::WriteFile(file, buffer, count, done, nullptr), done);
 }
 
+BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
+                                DWORD size) {
+    if (Fails(FileCall::kCut)) return FALSE;
+    return ::SetFileInformationByHandle(file, kind, information, size);
+}
+
 BOOL CloseHandle(HANDLE file) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);
     // A handle is gone once its close was asked for, whatever the answer.
@@ -80,23 +87,11 @@ std::uint32_t SystemErrorCode(SystemError error) {
     return 0;
 }
 
-// GetProcessHandleCount answers 0 under Wine, and asking Wine for the system's list of handles
-// while other programs started and ended went with crashes of its server. So the process's own
-// handle values are tried one by one: they are multiples of 4, handed out from the lowest free one,
-// so a long run of values that name nothing ends the table.
 std::size_t OpenFileCount() {
-    constexpr UINT_PTR kHandleStep = 4;
-    constexpr UINT_PTR kEmptyValuesAtTheEnd = 256;
     std::size_t count = 0;
-    UINT_PTR last_used = 0;
-    for (UINT_PTR value = kHandleStep; value <= last_used + kEmptyValuesAtTheEnd * kHandleStep;
-         value += kHandleStep) {
-        const auto handle = reinterpret_cast<HANDLE>(value);
-        DWORD flags = 0;
-        if (!::GetHandleInformation(handle, &flags)) continue;
-        last_used = value;
+    ForEachHandle([&](HANDLE handle) {
         if (::GetFileType(handle) == FILE_TYPE_DISK) ++count;
-    }
+    });
     return count;
 }
 

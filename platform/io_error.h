@@ -23,6 +23,11 @@ class IoError : public std::runtime_error {
 // "Disk full", "File is in use by another program", or "I/O error N" for the rest.
 std::string IoErrorText(std::uint32_t system_code);
 
+// Throws the IoError for a system error code.
+[[noreturn]] inline void ThrowIoError(std::uint32_t system_code) {
+    throw IoError(IoErrorText(system_code), system_code);
+}
+
 // Throws the IoError for the calling thread's last system error.
 [[noreturn]] void ThrowLastIoError();
 

@@ -26,9 +26,6 @@ std::string IoErrorText(std::uint32_t system_code) {
     }
 }
 
-void ThrowLastIoError() {
-    const auto code = static_cast<std::uint32_t>(errno);
-    throw IoError(IoErrorText(code), code);
-}
+void ThrowLastIoError() { ThrowIoError(static_cast<std::uint32_t>(errno)); }
 
 }  // namespace holovar::platform

@@ -26,9 +26,6 @@ std::string IoErrorText(std::uint32_t system_code) {
     }
 }
 
-void ThrowLastIoError() {
-    const DWORD code = GetLastError();
-    throw IoError(IoErrorText(code), code);
-}
+void ThrowLastIoError() { ThrowIoError(GetLastError()); }
 
 }  // namespace holovar::platform

@@ -1,27 +1,37 @@
 // The parts of a path: its folder (up to and including the last separator) and its extension
-// (from the last dot that no separator follows). Windows separates folders with "\" and "/"
-// and ends a drive with ":"; POSIX has only "/".
+// (from the last dot that no separator follows), by the rules of a system: Windows separates
+// folders with "\" and "/" and ends a drive with ":"; POSIX has only "/". The program uses the
+// rules of the system it runs on; its tests and fuzz targets try both.
 #pragma once
 
 #include <string_view>
 
 namespace holovar::platform {
 
+enum class PathRules { kWindows, kPosix };
+
 #ifdef _WIN32
-inline constexpr std::string_view kPathSeparators = "\\/:";
+inline constexpr PathRules kThisSystemsPathRules = PathRules::kWindows;
 #else
-inline constexpr std::string_view kPathSeparators = "/";
+inline constexpr PathRules kThisSystemsPathRules = PathRules::kPosix;
 #endif
 
+// The characters that end the folder part of a path.
+constexpr std::string_view PathSeparators(PathRules rules) {
+    return rules == PathRules::kWindows ? "\\/:" : "/";
+}
+
 // The folder part of `path`, with its trailing separator; empty for a bare name.
-constexpr std::string_view DirectoryPart(std::string_view path) {
-    const std::size_t last = path.find_last_of(kPathSeparators);
+constexpr std::string_view DirectoryPart(std::string_view path,
+                                         PathRules rules = kThisSystemsPathRules) {
+    const std::size_t last = path.find_last_of(PathSeparators(rules));
     return last == std::string_view::npos ? std::string_view() : path.substr(0, last + 1);
 }
 
 // The extension of `path`, dot included; empty when its name has no dot.
-constexpr std::string_view ExtensionPart(std::string_view path) {
-    const std::string_view name = path.substr(DirectoryPart(path).size());
+constexpr std::string_view ExtensionPart(std::string_view path,
+                                         PathRules rules = kThisSystemsPathRules) {
+    const std::string_view name = path.substr(DirectoryPart(path, rules).size());
     const std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds both presets and runs every test: natively, then each fuzz target for a few seconds,
-# then the Windows programs under Wine.
+# then the Windows programs under Wine. Ends with how many cases passed, failed and were
+# skipped; a failed or skipped case fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,8 +15,12 @@ figures() {
     grep -h '^\[ figures' "build/$1/Testing/Temporary/LastTest.log" | tr -d '\r' | sed "s/^/$1 /"
 }
 
-ctest --preset native
+status=0
+ctest --preset native || status=1
 figures native
-scripts/fuzz.sh 5
-scripts/wine_session.sh build/windows/wine-prefix ctest --preset windows
+scripts/fuzz.sh 5 || status=1
+scripts/wine_session.sh build/windows/wine-prefix scripts/test_user_session.sh \
+    ctest --preset windows || status=1
 figures windows
+scripts/count_cases.py native windows || status=1
+exit "$status"

@@ -6,29 +6,19 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "conversion/conversion_run.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/open_dialog.h"
 
 namespace holovar {
 
-class TForm1 : public forms::Form {
+// The window is also the front end of the runs it starts: their progress shows in its caption.
+class TForm1 : public forms::Form, private RunFrontEnd {
   public:
     explicit TForm1(forms::Application& application);
-
-    // The window operations of a conversion run (with the form's own SetCaption). The run
-    // asks for pending events before every byte, and looking at the queue costs far more than
-    // a byte, so most calls only count down; then the clock decides: the queue is looked at
-    // when a millisecond has passed since the last look.
-    void ProcessPendingEvents() {
-        if (--calls_until_clock_ == 0) [[unlikely]]
-            ProcessEventsWhenDue();
-    }
-    // A message box with no owner, an OK button and no icon.
-    void ShowMessage(std::string_view text, std::string_view title);
 
     forms::Label Label1;
     forms::Edit Edit1;
@@ -55,12 +45,10 @@ class TForm1 : public forms::Form {
 
   private:
     void LoadLanguageTexts();
-    void ProcessEventsWhenDue();
 
-    static constexpr std::uint32_t kCallsPerClockReading = 1024;
-    static constexpr std::chrono::milliseconds kEventsInterval{1};
+    void HandlePendingEvents() override;
+    void ShowProgress(std::uint64_t done, std::uint64_t size) override;
 
-    std::uint32_t calls_until_clock_ = kCallsPerClockReading;
     std::chrono::steady_clock::time_point last_events_{};
 };
 

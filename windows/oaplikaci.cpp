@@ -1,7 +1,7 @@
 // oaplikaci: the About window's layout, its texts from the language file, and its links.
 #include "windows/oaplikaci.h"
 
-#include "conversion/conversion_run.h"
+#include "conversion/product_name.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/forms/form_layout.h"

@@ -44,7 +44,8 @@ class Application {
     void ProcessMessages();
 
     // The standard error box: the error's text and a full stop, under the title, with the
-    // error icon, owned by the active window. The program goes on afterwards.
+    // error icon, owned by the active window. Out of memory (std::bad_alloc, or none left to
+    // build the text), it says "Not enough memory.". The program goes on afterwards.
     void HandleException(std::exception_ptr error) noexcept;
 
     // For the forms' own loops: one message, through the dialog keys of the form it is for.
@@ -58,6 +59,7 @@ class Application {
   private:
     ATOM form_class_;
     std::string title_;
+    std::wstring wide_title_;  // for the error box when no memory is left
     std::vector<std::unique_ptr<Form>> forms_;
 };
 

@@ -3,8 +3,11 @@
 
 #include <commctrl.h>
 
+#include <new>
+
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
+#include "platform/win32_text.h"
 #include "resources/resource_ids.h"
 
 namespace holovar::forms {
@@ -22,7 +25,10 @@ Application::~Application() {
     Form::UnregisterFormClass();
 }
 
-void Application::SetTitle(std::string_view title) { title_ = title; }
+void Application::SetTitle(std::string_view title) {
+    title_ = title;
+    wide_title_ = platform::Wide(title);
+}
 
 int Application::Run() {
     if (forms_.empty()) return 0;
@@ -56,16 +62,26 @@ void Application::Dispatch(MSG& message) {
 }
 
 void Application::HandleException(std::exception_ptr error) noexcept {
-    std::string text;
+    const HWND owner = ::GetActiveWindow();
     try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        text = exception.what();
+        std::string text;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& exception) {
+            text = exception.what();
+        } catch (...) {
+            text = "Unknown error";
+        }
+        text += '.';
+        ShowErrorBox(owner, text, title_);
     } catch (...) {
-        text = "Unknown error";
+        // Out of memory, or too little left to build the error's text: a text that takes none,
+        // under the title made when it was set. An exception leaving here would end the program
+        // inside the window procedure.
+        ShowErrorBox(owner, L"Not enough memory.", wide_title_.c_str());
     }
-    text += '.';
-    ShowErrorBox(::GetActiveWindow(), text, title_);
 }
 
 bool Application::IsMainForm(const Form& form) const {

@@ -13,10 +13,13 @@ void ShowMessageBox(std::string_view text, std::string_view title) {
     }
 }
 
-void ShowErrorBox(HWND owner, std::string_view text, std::string_view title) noexcept {
+void ShowErrorBox(HWND owner, std::string_view text, std::string_view title) {
+    ShowErrorBox(owner, platform::Wide(text).c_str(), platform::Wide(title).c_str());
+}
+
+void ShowErrorBox(HWND owner, const wchar_t* text, const wchar_t* title) noexcept {
     // This box reports errors: one that it cannot show has nowhere left to go.
-    ::MessageBoxW(owner, platform::Wide(text).c_str(), platform::Wide(title).c_str(),
-                  MB_OK | MB_ICONERROR);
+    ::MessageBoxW(owner, text, title, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace holovar::forms

@@ -39,6 +39,8 @@ std::string_view CallName(FileCall call) {
             return "read";
         case FileCall::kWrite:
             return "write";
+        case FileCall::kCut:
+            return "cut";
         case FileCall::kClose:
             return "close";
     }
@@ -47,10 +49,10 @@ std::string_view CallName(FileCall call) {
 
 // How many bytes a run that made `calls` had written, to the system or into its buffer, when
 // call number `failing` failed after the output was created. An abandoned writer hands its
-// buffer to the system as it is released, so these are the bytes its copy holds: a read fails
-// with every byte of the reads before it written; a write with the bytes up to its end
-// written, because the release makes it once more (and the fault comes only once); the closes
-// at the end with the whole copy written.
+// buffer to the system as it is released, and cuts the file there, so these are the bytes its
+// copy holds: a read fails with every byte of the reads before it written; a write with the
+// bytes up to its end written, because the release makes it once more (and the fault comes
+// only once); the cut and the closes at the end with the whole copy written.
 std::size_t BytesWrittenAt(const std::vector<FileCallRecord>& calls, std::size_t failing) {
     std::size_t read = 0;
     std::size_t written = 0;
@@ -99,10 +101,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
     const Outcome clean = Run(0, 0);
     ASSERT_FALSE(clean.error) << clean.error->what();
     ASSERT_EQ(test_support::ReadBytes(output_), copy_bytes_);
-    ASSERT_EQ(clean.window.messages.size(), 1u);
-    ASSERT_EQ(clean.window.captions.back(), kProductName);
-    const std::vector<std::string> progress(clean.window.captions.begin(),
-                                            clean.window.captions.end() - 1);
+    const std::vector<std::string>& progress = clean.window.captions;
     ASSERT_FALSE(progress.empty());
 
     const std::vector<FileCallRecord>& calls = clean.calls;
@@ -142,14 +141,12 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
                 // run goes on and writes the whole copy.
                 EXPECT_FALSE(outcome.error);
                 EXPECT_EQ(test_support::ReadBytes(output_), copy_bytes_);
-                EXPECT_EQ(outcome.window.messages, clean.window.messages);
                 EXPECT_EQ(outcome.window.captions, clean.window.captions);
                 ++completed;
             } else {
                 ASSERT_TRUE(outcome.error);
                 EXPECT_EQ(outcome.error->what(), fault.text);
                 EXPECT_EQ(outcome.error->SystemCode(), code);
-                EXPECT_TRUE(outcome.window.messages.empty());
                 // The caption keeps the last progress text it had.
                 const std::vector<std::string>& captions = outcome.window.captions;
                 ASSERT_LE(captions.size(), progress.size());

@@ -1,5 +1,5 @@
-// The conversion run on real files: the copy's bytes, the progress captions, the completion
-// message, and the failures that leave the input as it was.
+// The conversion run on real files: the copy's bytes, the progress captions, the pending events
+// between chunks, the copy's name, and the failures that leave the input as it was.
 #include "conversion/conversion_run.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "conversion/unaccent_bytes.h"
+#include "platform/byte_file.h"
 #include "platform/io_error.h"
+#include "tests/conversion/run_samples.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
 
@@ -22,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::FileSystemPath;
 using test_support::ReadBytes;
+using test_support::RecordingWindow;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
@@ -32,8 +39,6 @@ constexpr std::string_view kCzech =
     "dy.\r\n";
 constexpr std::string_view kPlain = "Prilis zlutoucky kun upel dabelske ody.\r\n";
 
-const CompletionTexts kTexts{"Warning", "Changes were saved to file "};
-
 // `text` repeated and cut to `size` bytes.
 std::string Repeated(std::string_view text, std::size_t size) {
     std::string out;
@@ -42,50 +47,16 @@ std::string Repeated(std::string_view text, std::size_t size) {
     return out;
 }
 
-struct Caption {
-    std::uint64_t events_before;
-    std::string text;
-    bool operator==(const Caption&) const = default;
-};
-
-struct Message {
-    std::size_t captions_before;
-    std::string text;
-    std::string title;
-};
-
-// A window that records what the run asks of it. Each ProcessPendingEvents counts one event,
-// so the count at a caption tells how many events were processed before it.
-class RecordingWindow {
-  public:
-    void ProcessPendingEvents() { ++events_; }
-    void SetCaption(std::string_view text) { captions_.push_back({events_, std::string(text)}); }
-    void ShowMessage(std::string_view text, std::string_view title) {
-        messages_.push_back({captions_.size(), std::string(text), std::string(title)});
-    }
-
-    std::uint64_t events() const { return events_; }
-    const std::vector<Caption>& captions() const { return captions_; }
-    const std::vector<Message>& messages() const { return messages_; }
-
-  protected:
-    std::uint64_t events_ = 0;
-
-  private:
-    std::vector<Caption> captions_;
-    std::vector<Message> messages_;
-};
-
 class ConversionRunTest : public ::testing::Test {
   protected:
     // Converts `input` and checks that the input's bytes are as they were, whether the run
-    // succeeded or not. Gives the I/O error's text when the run failed.
-    template <class Window>
-    std::optional<std::string> Run(const std::string& input, Window& window) {
+    // succeeded or not, and that a run that succeeded names the copy beside the input. Gives
+    // the I/O error's text when the run failed.
+    std::optional<std::string> Run(const std::string& input, RecordingWindow& window) {
         const std::optional<std::string> before = ReadBytes(input);
         std::optional<std::string> error;
         try {
-            ConversionRun(input, kTexts, window);
+            EXPECT_EQ(ConversionRun(input, window), OutputPathFor(input));
         } catch (const platform::IoError& failure) {
             error = failure.what();
         }
@@ -105,18 +76,13 @@ class ConversionRunTest : public ::testing::Test {
     RecordingWindow window_;
 };
 
-TEST_F(ConversionRunTest, WritesTheUnaccentedCopyBesideTheInputAndSaysWhere) {
-    Convert(kCzech, folder_.PathOf("dopis.txt"));
+TEST_F(ConversionRunTest, WritesTheUnaccentedCopyBesideTheInputAndNamesIt) {
+    const std::string input = folder_.PathOf("dopis.txt");
+    WriteBytes(input, kCzech);
+    EXPECT_EQ(ConversionRun(input, window_), folder_.PathOf("dopis2.txt"));
 
     EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kPlain);
-    ASSERT_EQ(window_.messages().size(), 1u);
-    EXPECT_EQ(window_.messages()[0].text,
-              "Changes were saved to file " + folder_.PathOf("dopis2.txt") + ".");
-    EXPECT_EQ(window_.messages()[0].title, "Warning");
-    // The caption goes back to the product name after the message, as the last thing.
-    ASSERT_FALSE(window_.captions().empty());
-    EXPECT_EQ(window_.captions().back().text, "Holovar");
-    EXPECT_EQ(window_.messages()[0].captions_before, window_.captions().size() - 1);
+    EXPECT_EQ(ReadBytes(input), kCzech);
 }
 
 struct ProgressCase {
@@ -134,7 +100,7 @@ const ProgressCase kProgressCases[] = {
     {1019, 50, {5, 10, 15, 20, 25, 29, 34, 39, 44, 49, 54, 59, 64, 69, 74, 79, 83, 88, 93, 98}},
 };
 
-TEST_F(ConversionRunTest, ShowsTheProgressEveryStepAfterOneEventPerByte) {
+TEST_F(ConversionRunTest, ShowsTheProgressAtEveryMultipleOfTheStep) {
     for (const ProgressCase& row : kProgressCases) {
         SCOPED_TRACE(::testing::Message() << row.size << "-byte input");
         const std::string input = folder_.PathOf("input" + std::to_string(row.size) + ".txt");
@@ -142,28 +108,47 @@ TEST_F(ConversionRunTest, ShowsTheProgressEveryStepAfterOneEventPerByte) {
         RecordingWindow window;
         ASSERT_EQ(Run(input, window), std::nullopt);
 
-        std::vector<Caption> expected;
+        std::vector<std::string> captions;
+        std::vector<std::uint64_t> counts;
         for (std::size_t i = 0; i < row.percentages.size(); ++i) {
-            expected.push_back(
-                {row.step * (i + 1), "Holovar (" + std::to_string(row.percentages[i]) + "%)"});
+            captions.push_back("Holovar (" + std::to_string(row.percentages[i]) + "%)");
+            counts.push_back(row.step * (i + 1));
         }
-        expected.push_back({row.size, "Holovar"});
-        EXPECT_EQ(window.captions(), expected);
-        EXPECT_EQ(window.events(), row.size);
-        ASSERT_EQ(window.messages().size(), 1u);
-        EXPECT_EQ(window.messages()[0].captions_before, row.percentages.size());
+        EXPECT_EQ(window.captions, captions);
+        std::vector<std::uint64_t> shown_counts;
+        for (const RecordingWindow::Progress& progress : window.progress) {
+            shown_counts.push_back(progress.done);
+            // Events were handled between the bytes of each step.
+            EXPECT_GE(progress.events_before, progress.done / row.step);
+        }
+        EXPECT_EQ(shown_counts, counts);
         EXPECT_EQ(ReadBytes(folder_.PathOf("input" + std::to_string(row.size) + "2.txt")),
                   Repeated(kPlain, row.size));
     }
+}
+
+TEST_F(ConversionRunTest, HandlesPendingEventsBeforeEachChunkOfTheInput) {
+    // Steps of several chunks, and a last chunk that is not full.
+    const std::size_t size = 60 * kRunChunkSize + 1234;
+    const std::string input = folder_.PathOf("dlouhy.txt");
+    WriteBytes(input, Repeated(kCzech, size));
+    ASSERT_EQ(Run(input), std::nullopt);
+
+    EXPECT_EQ(ReadBytes(folder_.PathOf("dlouhy2.txt")), Repeated(kPlain, size));
+    ASSERT_EQ(window_.progress.size(), 20u);
+    for (const RecordingWindow::Progress& progress : window_.progress) {
+        EXPECT_GE(progress.events_before, (progress.done + kRunChunkSize - 1) / kRunChunkSize)
+            << "more than a chunk's bytes were converted between two events calls, before "
+            << progress.done;
+    }
+    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize);
 }
 
 TEST_F(ConversionRunTest, AnEmptyInputGivesAnEmptyCopyAndNoProgress) {
     Convert("", folder_.PathOf("prazdny.txt"));
 
     EXPECT_EQ(ReadBytes(folder_.PathOf("prazdny2.txt")), "");
-    EXPECT_EQ(window_.events(), 0u);
-    EXPECT_EQ(window_.captions(), (std::vector<Caption>{{0, "Holovar"}}));
-    EXPECT_EQ(window_.messages().size(), 1u);
+    EXPECT_TRUE(window_.captions.empty());
 }
 
 TEST_F(ConversionRunTest, InputsUnderTwentyBytesConvertWholeWithoutProgress) {
@@ -175,9 +160,8 @@ TEST_F(ConversionRunTest, InputsUnderTwentyBytesConvertWholeWithoutProgress) {
         ASSERT_EQ(Run(folder_.PathOf(name + ".txt"), window), std::nullopt);
 
         EXPECT_EQ(ReadBytes(folder_.PathOf(name + "2.txt")), Repeated(kPlain, size));
-        EXPECT_EQ(window.events(), size);
-        EXPECT_EQ(window.captions(), (std::vector<Caption>{{size, "Holovar"}}));
-        EXPECT_EQ(window.messages().size(), 1u);
+        EXPECT_GE(window.events_calls, 1u);
+        EXPECT_TRUE(window.captions.empty());
     }
 }
 
@@ -200,25 +184,37 @@ TEST_F(ConversionRunTest, EveryByteValueGoesThroughTheLetterTable) {
     EXPECT_EQ((*copy)[0xE4], '\xE4');
 }
 
-TEST_F(ConversionRunTest, ReplacesAnExistingCopy) {
-    WriteBytes(folder_.PathOf("dopis2.txt"), Repeated("stary obsah ", 5000));
-    Convert(kCzech, folder_.PathOf("dopis.txt"));
+struct ExistingCopyCase {
+    std::string_view what;
+    std::string older_copy;
+    std::string input;
+};
 
-    EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kPlain);
+TEST_F(ConversionRunTest, ReplacesAnExistingCopyWhateverItsLength) {
+    const ExistingCopyCase cases[] = {
+        {"longer", Repeated("stary obsah ", 3 * platform::kByteFileBufferSize),
+         std::string(kCzech)},
+        {"shorter", "stary", Repeated(kCzech, platform::kByteFileBufferSize + 17)},
+        {"as long", std::string(kCzech.size(), 'x'), std::string(kCzech)},
+        {"of an empty input", "stary obsah", ""},
+    };
+    for (const ExistingCopyCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(folder_.PathOf("dopis2.txt"), row.older_copy);
+        Convert(row.input, folder_.PathOf("dopis.txt"));
+        EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), test_support::Unaccented(row.input));
+    }
 }
 
 TEST_F(ConversionRunTest, WorksWithCzechFileNames) {
     // příliš.txt
-    Convert(kCzech, folder_.PathOf("p\xF8\xEDli\x9A.txt"));
-
+    const std::string input = folder_.PathOf("p\xF8\xEDli\x9A.txt");
+    WriteBytes(input, kCzech);
+    EXPECT_EQ(ConversionRun(input, window_), folder_.PathOf("p\xF8\xEDli\x9A"
+                                                            "2.txt"));
     EXPECT_EQ(ReadBytes(folder_.PathOf("p\xF8\xEDli\x9A"
                                        "2.txt")),
               kPlain);
-    ASSERT_EQ(window_.messages().size(), 1u);
-    EXPECT_EQ(window_.messages()[0].text, "Changes were saved to file " +
-                                              folder_.PathOf("p\xF8\xEDli\x9A"
-                                                             "2.txt") +
-                                              ".");
 }
 
 struct FailureCase {
@@ -257,9 +253,8 @@ TEST_F(ConversionRunTest, AFailingFileOperationEndsTheRunBeforeAnyByte) {
         row.prepare(folder);
         RecordingWindow window;
         EXPECT_EQ(Run(folder.PathOf(row.input), window), std::string(row.error));
-        EXPECT_EQ(window.events(), 0u);
-        EXPECT_TRUE(window.captions().empty());
-        EXPECT_TRUE(window.messages().empty());
+        EXPECT_EQ(window.events_calls, 0u);
+        EXPECT_TRUE(window.captions.empty());
     }
 }
 
@@ -271,83 +266,107 @@ TEST_F(ConversionRunTest, AMissingInputLeavesNoCopy) {
 TEST_F(ConversionRunTest, RefusesAnOutputThatIsTheInputThroughASymbolicLink) {
     const std::string input = folder_.PathOf("dopis.txt");
     WriteBytes(input, kCzech);
-    std::error_code error;
-    fs::create_symlink(FileSystemPath(input), FileSystemPath(folder_.PathOf("dopis2.txt")), error);
-    if (error) {
-        GTEST_SKIP() << "No symbolic link can be made here (" << error.message()
-                     << "); the hard-link case tests the same refusal.";
-    }
+    const std::string link = folder_.PathOf("dopis2.txt");
+    test_support::MakeSymbolicLink(input, link);
     EXPECT_EQ(Run(input), "Output file is the input file");
-    EXPECT_TRUE(window_.messages().empty());
+    EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kCzech);
+    // The link goes first: Windows' remove_all, which knows no links, would remove its target
+    // and then try the dangling link for ever.
+    fs::remove(FileSystemPath(link));
 }
 
 // A folder whose write permission is taken away for the scope's lifetime.
 class ReadOnlyFolder {
   public:
-    explicit ReadOnlyFolder(std::string_view path) : path_(FileSystemPath(path)) {
-        fs::permissions(path_,
-                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
+    explicit ReadOnlyFolder(std::string_view path) : path_(path) {
+        test_support::SetPermissions(path_, kReadable & ~fs::perms::owner_write);
     }
-    ~ReadOnlyFolder() { fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add); }
+    ~ReadOnlyFolder() { test_support::SetPermissions(path_, kReadable); }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
+    // Open to every user, written only by its owner.
+    static constexpr fs::perms kReadable = fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec;
+
   private:
-    fs::path path_;
+    std::string path_;
 };
 
 TEST_F(ConversionRunTest, FailsWhereTheFolderTakesNoNewFiles) {
-    const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                          fs::perms::others_read | fs::perms::others_exec;
-    fs::permissions(FileSystemPath(folder_.Path()), readable);
+    test_support::SetPermissions(folder_.Path(), ReadOnlyFolder::kReadable);
     const std::string folder = folder_.PathOf("jen-cteni");
     fs::create_directory(FileSystemPath(folder));
-    fs::permissions(FileSystemPath(folder), readable);
     const std::string input = folder + "/dopis.txt";
     WriteBytes(input, kCzech);
 
     const ReadOnlyFolder read_only(folder);
     const test_support::UnprivilegedScope unprivileged;
     ASSERT_EQ(ReadBytes(input), kCzech) << "the temporary folder must be open to every user";
-    if (std::ofstream(FileSystemPath(folder + "/zkouska.txt")).is_open()) {
-        GTEST_SKIP() << "Folder permissions do not stop this user here (Wine run by root, or a "
-                        "system where a folder's read-only flag does not stop new files).";
-    }
+    ASSERT_FALSE(std::ofstream(FileSystemPath(folder + "/zkouska.txt")).is_open())
+        << "Folder permissions do not stop this user here: the tests must run as a user whom "
+           "they stop (Wine run by root ignores them).";
     EXPECT_EQ(Run(input), "File access denied");
     EXPECT_FALSE(fs::exists(FileSystemPath(folder + "/dopis2.txt")));
-    EXPECT_TRUE(window_.messages().empty());
 }
 
-// A window whose event processing fails at a given event, ending the run in its middle.
-class FailingWindow : public RecordingWindow {
-  public:
-    explicit FailingWindow(std::uint64_t failing_event) : failing_event_(failing_event) {}
-    void ProcessPendingEvents() {
-        RecordingWindow::ProcessPendingEvents();
-        if (events_ == failing_event_) throw platform::IoError("Disk full", 0);
-    }
-
-  private:
-    std::uint64_t failing_event_;
-};
-
-TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesWritten) {
-    // More than a buffer was handed to the system before the failure, and some was still buffered.
-    constexpr std::size_t kWritten = platform::kByteFileBufferSize + 1000;
+TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted) {
+    // More than a buffer was handed to the system before the failure, and some was still
+    // buffered; the copy's name held a longer file, whose bytes must not follow them.
     const std::string input = folder_.PathOf("dlouhy.txt");
-    WriteBytes(input, Repeated(kCzech, 3 * platform::kByteFileBufferSize));
-    FailingWindow window(kWritten + 1);
+    const std::string output = folder_.PathOf("dlouhy2.txt");
+    const std::size_t size = 3 * platform::kByteFileBufferSize;
+    WriteBytes(input, Repeated(kCzech, size));
+    WriteBytes(output, std::string(4 * platform::kByteFileBufferSize, 'x'));
+    constexpr std::size_t kStepsDone = 8;
+    const std::uint64_t converted = kStepsDone * ProgressStepFor(size);
+    ASSERT_GT(converted, platform::kByteFileBufferSize);
+    ASSERT_LT(converted, 2 * platform::kByteFileBufferSize);
+    RecordingWindow window;
+    window.on_events = [&window](std::size_t) {
+        if (window.progress.size() == kStepsDone) throw platform::IoError("Disk full", 0);
+    };
     EXPECT_EQ(Run(input, window), "Disk full");
 
-    EXPECT_EQ(ReadBytes(folder_.PathOf("dlouhy2.txt")), Repeated(kPlain, kWritten));
-    EXPECT_TRUE(window.messages().empty());
+    EXPECT_EQ(ReadBytes(output), Repeated(kPlain, static_cast<std::size_t>(converted)));
     // Where the system keeps others from writing open files, these opens fail while the run's
     // files are still open.
-    for (const std::string& path : {input, folder_.PathOf("dlouhy2.txt")}) {
+    for (const std::string& path : {input, output}) {
         EXPECT_TRUE(std::fstream(FileSystemPath(path), std::ios::in | std::ios::out).is_open())
             << path << " is still open";
     }
+}
+
+TEST(UnaccentBytes, EveryVersionGivesThePlainLoopsBytes) {
+    // Every byte value at every place of a vector, and lengths that end inside one.
+    std::string sample;
+    for (std::size_t i = 0; i < 4 * 256 + 67; ++i)
+        sample += static_cast<char>(i * 7 % 256 + i / 256);
+    const std::span<const UnaccentBytesVersion> versions = SupportedUnaccentBytesVersions();
+    ASSERT_FALSE(versions.empty());
+    EXPECT_EQ(versions.front().name, "plain");
+    for (const UnaccentBytesVersion& version : versions) {
+        SCOPED_TRACE(std::string(version.name));
+        for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{31}, std::size_t{32},
+                                   std::size_t{33}, sample.size()}) {
+            std::string converted(length, '?');
+            version.function(reinterpret_cast<const std::uint8_t*>(sample.data()), length,
+                             reinterpret_cast<std::uint8_t*>(converted.data()));
+            std::string expected = sample.substr(0, length);
+            for (char& byte : expected) {
+                byte = static_cast<char>(UnaccentByte(static_cast<std::uint8_t>(byte)));
+            }
+            EXPECT_EQ(converted, expected) << length << " bytes";
+            // In place, as well.
+            std::string in_place = sample.substr(0, length);
+            version.function(reinterpret_cast<const std::uint8_t*>(in_place.data()), length,
+                             reinterpret_cast<std::uint8_t*>(in_place.data()));
+            EXPECT_EQ(in_place, expected) << length << " bytes in place";
+        }
+    }
+    std::cout << "[ figures  ] versions of the letter table's loop run on this processor: "
+              << versions.size() << "\n";
 }
 
 TEST(InputByteCount, MeasuresTheFileOrFailsWhenItIsMissing) {

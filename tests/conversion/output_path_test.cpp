@@ -10,10 +10,12 @@
 namespace holovar {
 namespace {
 
+using platform::PathRules;
+
 struct NameCase {
     std::string_view input;
     // The copy's name where `separator` separates folders (or everywhere, for '\0'), and
-    // where it is an ordinary character of a name.
+    // where it is an ordinary character of a name: "\" and ":" separate on Windows only.
     std::string_view output;
     char separator;
     std::string_view output_where_ordinary;
@@ -36,13 +38,14 @@ const NameCase kNameCases[] = {
     {"", "2", '\0', ""},
 };
 
-TEST(OutputPathFor, PutsTwoBeforeTheExtensionAndKeepsTheFolder) {
-    for (const NameCase& row : kNameCases) {
-        const bool separates =
-            row.separator == '\0' ||
-            platform::kPathSeparators.find(row.separator) != std::string_view::npos;
-        EXPECT_EQ(OutputPathFor(row.input), separates ? row.output : row.output_where_ordinary)
-            << "input " << row.input;
+TEST(OutputPathFor, PutsTwoBeforeTheExtensionAndKeepsTheFolderByEachSystemsRules) {
+    for (const PathRules rules : {PathRules::kWindows, PathRules::kPosix}) {
+        for (const NameCase& row : kNameCases) {
+            const bool separates = row.separator == '\0' || rules == PathRules::kWindows;
+            EXPECT_EQ(OutputPathFor(row.input, rules),
+                      separates ? row.output : row.output_where_ordinary)
+                << "input " << row.input;
+        }
     }
 }
 

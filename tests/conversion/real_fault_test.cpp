@@ -12,6 +12,7 @@
 
 #include "conversion/conversion_run.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
 
@@ -70,7 +71,6 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
             EXPECT_EQ(ReadBytes(input), kCzech);
         }
         EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
-        EXPECT_TRUE(window.messages.empty());
         EXPECT_EQ(window.events_calls, 0u);
         ++tried;
     }
@@ -81,28 +81,25 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
 TEST(RealFaults, AnOutputNameTakenByAReadOnlyFileEndsTheRunAndKeepsThatFile) {
     TempFolder folder;
     // Open to every user, so that the unprivileged user below can read the input.
-    fs::permissions(FileSystemPath(folder.Path()), fs::perms::all);
+    test_support::SetPermissions(folder.Path(), fs::perms::all);
     const std::string input = folder.PathOf("dopis.txt");
     const std::string output = folder.PathOf("dopis2.txt");
     WriteBytes(input, kCzech);
     constexpr std::string_view kKept = "a read-only copy";
     WriteBytes(output, kKept);
-    fs::permissions(FileSystemPath(output),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    test_support::SetPermissions(
+        output, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const test_support::UnprivilegedScope unprivileged;
-    if (std::ofstream(FileSystemPath(output), std::ios::app).is_open()) {
-        GTEST_SKIP() << "A read-only file does not stop this user from writing it here (Wine "
-                        "run by root).";
-    }
+    ASSERT_FALSE(std::ofstream(FileSystemPath(output), std::ios::app).is_open())
+        << "A read-only file does not stop this user from writing it here: the tests must run "
+           "as a user whom permissions stop (Wine run by root ignores them).";
     test_support::RecordingWindow window;
     const std::optional<platform::IoError> error = test_support::RunOn(input, window);
     ASSERT_TRUE(error) << "the run wrote over a read-only file";
     EXPECT_STREQ(error->what(), "File access denied");
     EXPECT_EQ(ReadBytes(input), kCzech);
     EXPECT_EQ(ReadBytes(output), kKept);
-    EXPECT_TRUE(window.messages.empty());
     std::cout << "[ figures  ] real faults tried: 1 output name taken by a read-only file\n";
 }
 

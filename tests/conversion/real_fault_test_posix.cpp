@@ -64,19 +64,15 @@ class SmallDisk {
 };
 
 TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFull) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "Mounting a small tmpfs needs root; run the tests as root, as CI does, "
-                        "to see a really full disk.";
-    }
+    ASSERT_EQ(::geteuid(), 0u) << "Mounting a small tmpfs needs root: run the tests as root, "
+                                  "as CI does, to see a really full disk.";
     TempFolder folder;
     const std::string disk_folder = folder.PathOf("disk");
     // Room for the input and half of its copy.
     constexpr std::size_t kInputSize = 2 * kBuffer;
     SmallDisk disk(disk_folder, kInputSize * 3 / 2);
-    if (!disk.Problem().empty()) {
-        GTEST_SKIP() << "No tmpfs can be mounted here (" << disk.Problem()
-                     << "), so a really full disk cannot be tested.";
-    }
+    ASSERT_EQ(disk.Problem(), "") << "No tmpfs can be mounted here, so a really full disk "
+                                     "cannot be tested.";
     const std::string input = disk_folder + "/dopis.txt";
     const std::string input_bytes = SampleBytes(kInputSize);
     WriteBytes(input, input_bytes);
@@ -86,7 +82,6 @@ TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFull) {
     ASSERT_TRUE(error) << "the copy fitted";
     EXPECT_STREQ(error->what(), "Disk full");
     EXPECT_EQ(ReadBytes(input), input_bytes);
-    EXPECT_TRUE(window.messages.empty());
     const std::optional<std::string> copy = ReadBytes(disk_folder + "/dopis2.txt");
     ASSERT_TRUE(copy);
     EXPECT_LT(copy->size(), input_bytes.size());
@@ -130,15 +125,11 @@ TEST(RealFaults, AnInputChangedDuringTheRunIsReadToItsActualEnd) {
         const std::optional<platform::IoError> error = RunOn(input, window);
         EXPECT_FALSE(error) << error->what();
         EXPECT_EQ(ReadBytes(folder.PathOf("dopis2.txt")), row.expected_copy);
-        EXPECT_EQ(window.events_calls, row.expected_copy.size());
-        ASSERT_EQ(window.messages.size(), 1u);
         // The progress is reckoned against the size measured before the run.
         const std::uint64_t step = ProgressStepFor(original.size());
         const std::uint64_t last_progress = row.expected_copy.size() / step * step;
-        ASSERT_GE(window.captions.size(), 2u);
-        EXPECT_EQ(window.captions[window.captions.size() - 2],
-                  ProgressCaption(last_progress, original.size()));
-        EXPECT_EQ(window.captions.back(), kProductName);
+        ASSERT_FALSE(window.captions.empty());
+        EXPECT_EQ(window.captions.back(), ProgressCaption(last_progress, original.size()));
         ++tried;
     }
     std::cout << "[ figures  ] real faults tried: " << tried << " inputs changed during the run\n";

@@ -58,11 +58,10 @@ TEST(RealFaults, NoOneCanChangeTheInputDuringTheRun) {
         window.on_events = [&](std::size_t call) {
             if (call == 1) changed = row.change(FileSystemPath(input));
         };
-        ConversionRun(input, test_support::kBuiltInTexts, window);
+        EXPECT_EQ(ConversionRun(input, window), folder.PathOf("dopis2.txt"));
         EXPECT_FALSE(changed);
         EXPECT_EQ(ReadBytes(input), original);
         EXPECT_EQ(ReadBytes(folder.PathOf("dopis2.txt")), copy);
-        EXPECT_EQ(window.messages.size(), 1u);
         ++tried;
     }
     std::cout << "[ figures  ] real faults tried: " << tried

@@ -1,6 +1,8 @@
-// What the run's fault tests share: sample contents, their unaccented copies, and a run that
-// gives its I/O error instead of throwing it.
+// What the run's tests share: sample contents, their unaccented copies, and a run that gives
+// its I/O error instead of throwing it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +11,13 @@
 #include <string_view>
 
 #include "conversion/conversion_run.h"
+#include "conversion/output_path.h"
+#include "conversion/unaccent.h"
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
 #include "tests/conversion/recording_window.h"
 
 namespace holovar::test_support {
-
-inline constexpr CompletionTexts kBuiltInTexts{"Warning", "Changes were saved to file "};
 
 // `size` bytes running through every byte value from `first`, the Czech letters among them.
 inline std::string SampleBytes(std::size_t size, unsigned first = 0) {
@@ -29,10 +33,10 @@ inline std::string Unaccented(std::string bytes) {
     return bytes;
 }
 
-// The run's I/O error, or nothing when it completed.
+// The run's I/O error, or nothing when it completed; a completed run names the copy it wrote.
 inline std::optional<platform::IoError> RunOn(std::string_view input, RecordingWindow& window) {
     try {
-        ConversionRun(input, kBuiltInTexts, window);
+        EXPECT_EQ(ConversionRun(input, window), OutputPathFor(input));
     } catch (const platform::IoError& error) {
         return error;
     }

@@ -12,6 +12,7 @@
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
 
@@ -19,7 +20,6 @@ namespace holovar {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::FileSystemPath;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
@@ -108,16 +108,15 @@ TEST(BadLanguageFiles, GiveTheBuiltInOrTheFilesTextsAsTheRulesSay) {
 
 TEST(BadLanguageFiles, AnUnreadableFileGivesTheBuiltInTexts) {
     TempFolder folder;
-    fs::permissions(FileSystemPath(folder.Path()), fs::perms::all);
+    test_support::SetPermissions(folder.Path(), fs::perms::all);
     const std::string file = folder.PathOf(kLanguageFileName);
     WriteBytes(file, "[Language]\nCurrent=Secret\n[Secret]\nLabel1=hidden\n");
-    fs::permissions(FileSystemPath(file), fs::perms::none);
+    test_support::SetPermissions(file, fs::perms::none);
 
     const test_support::UnprivilegedScope unprivileged;
-    if (test_support::ReadBytes(file)) {
-        GTEST_SKIP() << "File permissions do not stop this user from reading here (Wine run by "
-                        "root).";
-    }
+    ASSERT_FALSE(test_support::ReadBytes(file))
+        << "File permissions do not stop this user from reading here: the tests must run as a "
+           "user whom they stop (Wine run by root ignores them).";
     EXPECT_EQ(ReadTexts(folder.Path(), BuiltInTexts()), BuiltInTexts());
     std::cout << "[ figures  ] bad language files tried: 1 unreadable file\n";
 }

@@ -1,12 +1,15 @@
-// Byte files on real files: what is written is read back exactly across buffer ends, and the
-// existence and identity tests.
+// Byte files on real files: what is written is read back exactly across buffer ends, an
+// existing file is replaced whatever its length, and the existence and identity tests.
 #include "platform/byte_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "tests/support/temp_folder.h"
 
@@ -28,39 +31,72 @@ std::string LongContents() {
     return contents;
 }
 
+// Writes `contents` to `writer` in pieces of `piece` bytes.
+void WriteInPieces(ByteWriter& writer, std::string_view contents, std::size_t piece) {
+    for (std::size_t at = 0; at < contents.size(); at += piece) {
+        const std::size_t count = std::min(piece, contents.size() - at);
+        const std::span<std::uint8_t> room = writer.Room(count);
+        ASSERT_GE(room.size(), count);
+        std::copy_n(contents.begin() + static_cast<std::ptrdiff_t>(at), count, room.begin());
+        writer.Commit(count);
+    }
+}
+
 TEST(ByteFile, ReadsBackExactlyWhatWasWritten) {
     TempFolder folder;
     const std::string path = folder.PathOf("bajty.bin");
     const std::string contents = LongContents();
-    ByteWriter writer(path);
-    for (const char c : contents) writer.Write(static_cast<std::uint8_t>(c));
-    writer.Close();
-    EXPECT_EQ(ReadBytes(path), contents);
+    // Pieces that fill a buffer exactly, and pieces that do not.
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{4096}, std::size_t{1000}, kByteFileBufferSize}) {
+        SCOPED_TRACE(::testing::Message() << "pieces of " << piece << " bytes");
+        ByteWriter writer(path);
+        WriteInPieces(writer, contents, piece);
+        writer.Close();
+        EXPECT_EQ(ReadBytes(path), contents);
 
-    ByteReader reader(path);
-    EXPECT_EQ(reader.Size(), contents.size());
-    std::string read;
-    while (!reader.AtEnd()) read += static_cast<char>(reader.Read());
-    reader.Close();
-    EXPECT_EQ(read, contents);
+        ByteReader reader(path);
+        EXPECT_EQ(reader.Size(), contents.size());
+        std::string read;
+        for (auto bytes = reader.Read(piece); !bytes.empty(); bytes = reader.Read(piece)) {
+            EXPECT_LE(bytes.size(), piece);
+            read.append(bytes.begin(), bytes.end());
+        }
+        reader.Close();
+        EXPECT_EQ(read, contents);
+    }
 }
 
-TEST(ByteFile, AWriterReplacesALongerFile) {
+TEST(ByteFile, AWriterReplacesALongerFileAndAShorterOne) {
     TempFolder folder;
     const std::string path = folder.PathOf("stary.txt");
     WriteBytes(path, LongContents());
-    ByteWriter writer(path);
-    writer.Write('n');
-    writer.Close();
-    EXPECT_EQ(ReadBytes(path), "n");
-}
-
-TEST(ByteFile, AWriterThatIsNotClosedKeepsItsBytes) {
-    TempFolder folder;
-    const std::string path = folder.PathOf("nedopsany.txt");
     {
         ByteWriter writer(path);
-        for (const char c : std::string_view("ahoj")) writer.Write(static_cast<std::uint8_t>(c));
+        WriteInPieces(writer, "n", 1);
+        writer.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), "n");
+    {
+        ByteWriter writer(path);
+        WriteInPieces(writer, LongContents(), 4096);
+        writer.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), LongContents());
+    {
+        ByteWriter writer(path);
+        writer.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST(ByteFile, AWriterThatIsNotClosedKeepsItsBytesAndNoneOfTheOldOnes) {
+    TempFolder folder;
+    const std::string path = folder.PathOf("nedopsany.txt");
+    WriteBytes(path, LongContents());
+    {
+        ByteWriter writer(path);
+        WriteInPieces(writer, "ahoj", 1);
     }
     EXPECT_EQ(ReadBytes(path), "ahoj");
 }
@@ -72,7 +108,7 @@ TEST(ByteFile, OthersMayReadOpenFiles) {
     WriteBytes(input, "vstup");
     ByteReader reader(input);
     ByteWriter writer(output);
-    writer.Write('v');
+    WriteInPieces(writer, "v", 1);
     EXPECT_EQ(ReadBytes(input), "vstup");
     EXPECT_TRUE(std::ifstream(FileSystemPath(output)).is_open());
     writer.Close();

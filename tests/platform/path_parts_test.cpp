@@ -1,18 +1,21 @@
-// A path's folder and extension, with the separators of the system the program runs on.
+// A path's folder and extension, by the rules of Windows and of POSIX.
 #include "platform/path_parts.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+
+#include "platform/program_file.h"
 
 namespace holovar::platform {
 namespace {
 
 struct PartsCase {
     std::string_view path;
-    std::string_view directory;
-    std::string_view extension;
-    // Where "\" and ":" are ordinary characters, the parts are these.
+    std::string_view windows_directory;
+    std::string_view windows_extension;
+    // Where "\" and ":" are ordinary characters of a name.
     std::string_view posix_directory;
     std::string_view posix_extension;
 };
@@ -27,14 +30,26 @@ const PartsCase kPartsCases[] = {
     {"", "", "", "", ""},
 };
 
-TEST(PathParts, SplitsAtTheLastSeparatorAndTheLastDotAfterIt) {
-    const bool windows_separators = kPathSeparators.find('\\') != std::string_view::npos;
-    EXPECT_EQ(windows_separators, kPathSeparators.find(':') != std::string_view::npos);
+TEST(PathParts, SplitsAtTheLastSeparatorAndTheLastDotAfterItByEachSystemsRules) {
     for (const PartsCase& row : kPartsCases) {
-        EXPECT_EQ(DirectoryPart(row.path), windows_separators ? row.directory : row.posix_directory)
+        EXPECT_EQ(DirectoryPart(row.path, PathRules::kWindows), row.windows_directory)
             << "path " << row.path;
-        EXPECT_EQ(ExtensionPart(row.path), windows_separators ? row.extension : row.posix_extension)
+        EXPECT_EQ(ExtensionPart(row.path, PathRules::kWindows), row.windows_extension)
             << "path " << row.path;
+        EXPECT_EQ(DirectoryPart(row.path, PathRules::kPosix), row.posix_directory)
+            << "path " << row.path;
+        EXPECT_EQ(ExtensionPart(row.path, PathRules::kPosix), row.posix_extension)
+            << "path " << row.path;
+    }
+}
+
+TEST(PathParts, WithoutRulesNamedThoseOfTheSystemItRunsOnApply) {
+    // Windows names the program with "\" between its folders; POSIX only with "/".
+    const PathRules running =
+        ProgramFileName().find('\\') != std::string::npos ? PathRules::kWindows : PathRules::kPosix;
+    for (const PartsCase& row : kPartsCases) {
+        EXPECT_EQ(DirectoryPart(row.path), DirectoryPart(row.path, running)) << "path " << row.path;
+        EXPECT_EQ(ExtensionPart(row.path), ExtensionPart(row.path, running)) << "path " << row.path;
     }
 }
 

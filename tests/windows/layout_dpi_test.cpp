@@ -1,15 +1,18 @@
 // The main window's layout at 96, 120 and 144 pixels per inch: holovar.exe started under each
-// of Wine's LogPixels settings, its window measured from outside. The setting is the whole
-// session's, so this program runs alone.
+// of Wine's LogPixels settings, its window measured from outside against the window's own
+// layout table. The setting is the whole session's, so this program runs alone.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/windows/component_windows.h"
 #include "tests/windows/started_program.h"
+#include "windows/hlform_layout.h"
 
 namespace holovar {
 namespace {
@@ -46,29 +49,14 @@ MeasuredWindow MeasureProgram() {
     return measured;
 }
 
-// The layout at the design resolution of 120 pixels per inch.
-struct DesignedControl {
-    const wchar_t* system_class;
-    int left;
-    int top;
-    int width;
-    int height;
-};
+// The system's window class of each kind of component in the layout.
+const wchar_t* SystemClass(const forms::ComponentField<TForm1>& component) {
+    if (std::holds_alternative<forms::Edit TForm1::*>(component)) return L"Edit";
+    if (std::holds_alternative<forms::Button TForm1::*>(component)) return L"Button";
+    return L"Static";
+}
 
-constexpr int kClientWidth = 306;
-constexpr int kClientHeight = 160;
-constexpr DesignedControl kControls[] = {
-    {L"Edit", 8, 30, 237, 24},      // Edit1
-    {L"Button", 256, 27, 41, 31},   // PrBut
-    {L"Button", 78, 69, 150, 31},   // HolovarBut
-    {L"Button", 52, 117, 93, 31},   // AboutBut
-    {L"Button", 165, 117, 93, 31},  // KonecBut
-};
-constexpr int kLabelLeft = 8;
-constexpr int kLabelTop = 8;
-constexpr int kFontHeight = 14;
-
-int Scaled(int length, int dpi) { return ::MulDiv(length, dpi, 120); }
+int Scaled(int length, int dpi) { return ::MulDiv(length, dpi, forms::kDesignDpi); }
 
 bool Has(const MeasuredWindow& measured, const wchar_t* system_class, const RECT& bounds) {
     for (const ChildWindow& child : measured.children) {
@@ -87,28 +75,33 @@ TEST(MainWindowLayout, IsTheDesignScaledToTheScreensResolution) {
         const LogPixelsSetting setting(static_cast<DWORD>(dpi));
         const MeasuredWindow measured = MeasureProgram();
 
-        EXPECT_EQ(measured.client.right, Scaled(kClientWidth, dpi));
-        EXPECT_EQ(measured.client.bottom, Scaled(kClientHeight, dpi));
-        for (const DesignedControl& control : kControls) {
-            const RECT bounds{Scaled(control.left, dpi), Scaled(control.top, dpi),
-                              Scaled(control.left, dpi) + Scaled(control.width, dpi),
-                              Scaled(control.top, dpi) + Scaled(control.height, dpi)};
-            EXPECT_TRUE(Has(measured, control.system_class, bounds))
-                << platform::Narrow(control.system_class) << " at " << bounds.left << ","
-                << bounds.top << " " << bounds.right - bounds.left << "x"
-                << bounds.bottom - bounds.top;
-        }
-        // The prompt fits its text, in the form's font scaled with the rest.
+        EXPECT_EQ(measured.client.right, Scaled(kForm1Layout.client_width, dpi));
+        EXPECT_EQ(measured.client.bottom, Scaled(kForm1Layout.client_height, dpi));
+        ASSERT_EQ(measured.children.size(), std::size(kForm1Components));
         int label_height = 0;
-        for (const ChildWindow& child : measured.children) {
-            if (::lstrcmpiW(child.system_class.c_str(), L"Static") == 0) {
-                EXPECT_EQ(child.bounds.left, Scaled(kLabelLeft, dpi));
-                EXPECT_EQ(child.bounds.top, Scaled(kLabelTop, dpi));
-                label_height = child.bounds.bottom - child.bounds.top;
+        for (const forms::ComponentLayout<TForm1>& row : kForm1Components) {
+            const forms::Bounds& designed = row.bounds;
+            const wchar_t* system_class = SystemClass(row.component);
+            if (designed.width == forms::kFitText) {
+                // The prompt fits its text, in the form's font scaled with the rest.
+                for (const ChildWindow& child : measured.children) {
+                    if (::lstrcmpiW(child.system_class.c_str(), system_class) != 0) continue;
+                    EXPECT_EQ(child.bounds.left, Scaled(designed.left, dpi));
+                    EXPECT_EQ(child.bounds.top, Scaled(designed.top, dpi));
+                    label_height = child.bounds.bottom - child.bounds.top;
+                }
+                continue;
             }
+            const RECT bounds{Scaled(designed.left, dpi), Scaled(designed.top, dpi),
+                              Scaled(designed.left, dpi) + Scaled(designed.width, dpi),
+                              Scaled(designed.top, dpi) + Scaled(designed.height, dpi)};
+            EXPECT_TRUE(Has(measured, system_class, bounds))
+                << platform::Narrow(system_class) << " at " << bounds.left << "," << bounds.top
+                << " " << bounds.right - bounds.left << "x" << bounds.bottom - bounds.top;
         }
-        EXPECT_GE(label_height, Scaled(kFontHeight, dpi));
-        EXPECT_LT(label_height, Scaled(2 * kFontHeight, dpi));
+        const int font_height = kForm1Layout.font.height;
+        EXPECT_GE(label_height, Scaled(font_height, dpi));
+        EXPECT_LT(label_height, Scaled(2 * font_height, dpi));
         label_heights.push_back(label_height);
     }
     ASSERT_EQ(label_heights.size(), 3u);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "conversion/conversion_run.h"
+#include "conversion/product_name.h"
 #include "language/language_file.h"
 #include "platform/path_parts.h"
 #include "platform/program_file.h"

@@ -3,7 +3,9 @@
 // layouts that bind an event their component does not raise.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/forms/dpi.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
+#include "tests/platform/forms/failing_allocation.h"
 #include "tests/platform/forms/test_forms.h"
 #include "tests/windows/dialog_watcher.h"
 #include "tests/windows/handle_events.h"
@@ -211,6 +214,35 @@ TEST_F(FormLayerTest, AnErrorInAHandlerGoesToTheErrorBoxAndTheFormGoesOn) {
     EXPECT_EQ(watcher_.Boxes()[0].icon, ::LoadIconW(nullptr, IDI_ERROR));
     ::SendMessageW(box.FailBut.Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(watcher_.Boxes().size(), 2u);
+}
+
+// An error whose text is longer than a string keeps without memory of its own.
+class ErrorWithALongText : public std::exception {
+  public:
+    const char* what() const noexcept override { return "A failure with a text of some length"; }
+};
+
+TEST_F(FormLayerTest, OutOfMemoryTheErrorBoxSaysSoWithATextThatTakesNoMemory) {
+    TestBox box(application_);
+    box.Show();
+    box.failure = [] { throw std::bad_alloc(); };
+    ::SendMessageW(box.FailBut.Handle(), BM_CLICK, 0, 0);
+    // Memory runs out while the error box's text is made.
+    box.failure = [] {
+        test_support::FailNextAllocation();
+        throw ErrorWithALongText();
+    };
+    ::SendMessageW(box.FailBut.Handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(log_,
+              (EventLog{"box Holovar: Not enough memory.", "box Holovar: Not enough memory."}));
+    ASSERT_EQ(watcher_.Boxes().size(), 2u);
+    EXPECT_EQ(watcher_.Boxes()[1].icon, ::LoadIconW(nullptr, IDI_ERROR));
+
+    // With memory again, the form goes on and errors show their own texts.
+    box.failure = [] { throw ErrorWithALongText(); };
+    ::SendMessageW(box.FailBut.Handle(), BM_CLICK, 0, 0);
+    ASSERT_EQ(log_.size(), 3u);
+    EXPECT_EQ(log_[2], "box Holovar: A failure with a text of some length.");
 }
 
 TEST_F(FormLayerTest, ALayoutThatBindsAnEventItsComponentDoesNotRaiseIsRefused) {

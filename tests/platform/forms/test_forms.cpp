@@ -130,7 +130,7 @@ void TestBox::LinkMouseLeave(forms::Label& sender) {
     sender.SetFontStyle({});
 }
 
-void TestBox::FailButClick() { throw std::runtime_error("The handler failed"); }
+void TestBox::FailButClick() { failure(); }
 
 MisboundForm::MisboundForm(forms::Application& application) : Form(application) {
     CreateFromLayout(*this, kMisboundLayout);

@@ -2,6 +2,8 @@
 // with a panel, an icon, styled labels, links and a default button.
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ class TestBox : public forms::Form {
     void LinkMouseMove(forms::Label& sender);
     void LinkMouseLeave(forms::Label& sender);
     void FailButClick();
+
+    // What the Fail button's handler does; at first it throws a std::runtime_error.
+    std::function<void()> failure = [] { throw std::runtime_error("The handler failed"); };
 
     // What the handlers saw, in order.
     std::vector<std::string> events;
