@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "conversion/conversion_run.h"
 #include "conversion/product_name.h"
 #include "platform/forms/dpi.h"
 #include "platform/win32.h"

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "platform/win32.h"
 #include "language/profile_reader.h"
 #include "platform/forms/dpi.h"
+#include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/support/cp1250.h"
 #include "tests/windows/component_windows.h"
