@@ -27,18 +27,32 @@ namespace holovar::bench {
 namespace {
 
 constexpr int kRounds = 7;
+// The peers take seconds a round.
+constexpr int kPeerRounds = 3;
+
+enum class InputEncoding { kWindows1250, kUtf8 };
 
 struct InputSize {
     std::uint64_t bytes;
     std::string label;
     std::string file;
+    InputEncoding encoding;
+    // A UTF-8 input's text in Windows-1250, for tr to give the copy to compare with.
+    std::string windows1250_twin;
 };
 
 const InputSize kSizes[] = {
-    {std::uint64_t{1} << 20, "1 MiB", "czech-1m.txt"},
-    {std::uint64_t{16} << 20, "16 MiB", "czech-16m.txt"},
-    {std::uint64_t{256} << 20, "256 MiB", "czech-256m.txt"},
+    {std::uint64_t{1} << 20, "1 MiB", "czech-1m.txt", InputEncoding::kWindows1250, ""},
+    {std::uint64_t{16} << 20, "16 MiB", "czech-16m.txt", InputEncoding::kWindows1250, ""},
+    {std::uint64_t{256} << 20, "256 MiB", "czech-256m.txt", InputEncoding::kWindows1250, ""},
+    {std::uint64_t{16} << 20, "16 MiB UTF-8", "czech-utf8-16m.txt", InputEncoding::kUtf8,
+     "czech-utf8-16m-twin.txt"},
+    {std::uint64_t{256} << 20, "256 MiB UTF-8", "czech-utf8-256m.txt", InputEncoding::kUtf8,
+     "czech-utf8-256m-twin.txt"},
 };
+
+// The other tools that unaccent UTF-8 are far slower: they run on the smaller UTF-8 input only.
+constexpr std::uint64_t kMostBytesForPeers = std::uint64_t{16} << 20;
 
 // What the rows run; paths are absolute, since the benchmark works in its data folder.
 struct Programs {
@@ -46,6 +60,14 @@ struct Programs {
     std::string holovar_cli_exe;
     std::string window_bench_exe;  // holovar-window-bench.exe: the window program's run
 };
+
+bool OnWindows1250(const InputSize& input) { return input.encoding == InputEncoding::kWindows1250; }
+
+bool OnEvery(const InputSize&) { return true; }
+
+bool OnSmallUtf8(const InputSize& input) {
+    return input.encoding == InputEncoding::kUtf8 && input.bytes <= kMostBytesForPeers;
+}
 
 // dd copies the input as it is; every other row maps it as tr does.
 enum class Expected { kInput, kTrOutput };
@@ -61,6 +83,8 @@ struct Row {
     bool reports_its_time = false;
     // The output's name holds a copy written just before, as when a file is converted again.
     bool replaces_a_copy = false;
+    std::function<bool(const InputSize&)> runs_on = OnWindows1250;
+    int rounds = kRounds;
 };
 
 struct Measurement {
@@ -92,13 +116,14 @@ std::vector<Row> Rows(const Programs& programs) {
             {"wine", programs.window_bench_exe, input}, "/dev/null", std::string(kReportFile)};
     };
     return {
-        {"dd bs=128K", Expected::kInput, dd, dd_output, true},
+        {"dd bs=128K", Expected::kInput, dd, dd_output, true, false, false, OnEvery},
         {"GNU tr", Expected::kTrOutput,
          [](const std::string& input) {
              return Command{{"tr", AccentedLetters(), PlainLetters()}, input, "tr-copy.txt"};
          },
          [](const std::string&) { return std::string("tr-copy.txt"); }, true},
-        {"holovar-cli", Expected::kTrOutput, holovar_cli, holovar_output, true},
+        {"holovar-cli", Expected::kTrOutput, holovar_cli, holovar_output, true, false, false,
+         OnEvery},
         {"holovar-cli.exe under Wine", Expected::kTrOutput,
          [&programs](const std::string& input) {
              return Command{{"wine", programs.holovar_cli_exe, input}};
@@ -111,6 +136,30 @@ std::vector<Row> Rows(const Programs& programs) {
          true, false, true},
         {"holovar.exe under Wine, replacing its copy", Expected::kTrOutput, window_run,
          holovar_output, false, true, true},
+        // The peers on UTF-8: glibc's transliteration needs a UTF-8 locale.
+        {"glibc iconv -t ascii//TRANSLIT", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{
+                 {"env", "LC_ALL=C.UTF-8", "iconv", "-f", "utf-8", "-t", "ascii//TRANSLIT", input},
+                 "/dev/null",
+                 "peer-copy.txt"};
+         },
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, false,
+         OnSmallUtf8, kPeerRounds},
+        {"ICU uconv -x Latin-ASCII", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{{"uconv", "-f", "utf-8", "-t", "utf-8", "-x", "Latin-ASCII", input},
+                            "/dev/null",
+                            "peer-copy.txt"};
+         },
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, false,
+         OnSmallUtf8, kPeerRounds},
+        {"cstocs utf8 ascii", Expected::kTrOutput,
+         [](const std::string& input) {
+             return Command{{"cstocs", "utf8", "ascii"}, input, "peer-copy.txt"};
+         },
+         [](const std::string&) { return std::string("peer-copy.txt"); }, true, false, false,
+         OnSmallUtf8, kPeerRounds},
     };
 }
 
@@ -212,7 +261,13 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::create_directories(data_folder);
     std::filesystem::current_path(data_folder);
     std::cerr << "holovar-bench: writing the inputs in " << data_folder.string() << "\n";
-    for (const InputSize& size : kSizes) WriteCzechText(size.file, size.bytes);
+    for (const InputSize& size : kSizes) {
+        if (size.encoding == InputEncoding::kUtf8) {
+            WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes);
+        } else {
+            WriteCzechText(size.file, size.bytes);
+        }
+    }
     const std::optional<std::string> sample = platform::TryReadWholeFile(kSizes[0].file);
     const double share = AccentedShare(sample.value_or(""));
 
@@ -222,14 +277,17 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
                     2);
     // Once untimed, so that no row's first round pays for loading Wine or filling a cache.
     for (const Row& row : rows) {
-        RunTimed(row.command(kSizes[0].file));
-        std::filesystem::remove(row.output(kSizes[0].file));
+        const auto first = std::find_if(std::begin(kSizes), std::end(kSizes), row.runs_on);
+        RunTimed(row.command(first->file));
+        std::filesystem::remove(row.output(first->file));
     }
     bool all_right = true;
     for (const InputSize& size : kSizes) {
         const std::string reference = "reference.txt";
-        RunTimed(rows[kTrRow].command(size.file));
-        std::filesystem::rename(rows[kTrRow].output(size.file), reference);
+        const std::string& text =
+            size.encoding == InputEncoding::kUtf8 ? size.windows1250_twin : size.file;
+        RunTimed(rows[kTrRow].command(text));
+        std::filesystem::rename(rows[kTrRow].output(text), reference);
 
         std::vector<Measurement> measurements(rows.size());
         for (int round = 0; round < kRounds; ++round) {
@@ -238,10 +296,12 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
             // Each round starts with another row, so that no row always follows the same one.
             for (std::size_t step = 0; step < rows.size(); ++step) {
                 const std::size_t index = (step + static_cast<std::size_t>(round)) % rows.size();
+                if (!rows[index].runs_on(size) || round >= rows[index].rounds) continue;
                 RunOnce(rows[index], size.file, reference, measurements[index]);
             }
         }
         for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (!rows[index].runs_on(size)) continue;
             const Measurement& mine = measurements[index];
             if (mine.failed || mine.wrong) all_right = false;
             table.AddRow(
@@ -253,12 +313,14 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::remove(kReportFile);
 
     std::cout << "Holovar speed: " << MachineLine() << "\n"
-              << "Time: the median of " << kRounds << " interleaved rounds; spread: the slowest "
+              << "Time: the median of " << kRounds << " interleaved rounds (" << kPeerRounds
+              << " for iconv, uconv and cstocs); spread: the slowest "
               << "round less the fastest, in per cent of the median; × dd, × tr: the median over "
               << "theirs; peak memory: /usr/bin/time -f %M, the highest of the rounds; longest "
               << "wait: the longest a message posted to the window waited before the window took "
               << "it, in any round. Accented letters are " << Format("%.1f", share * 100)
-              << "% of the input's bytes.\n\n"
+              << "% of the input's bytes; the UTF-8 inputs hold the same text, and the copies "
+              << "of their rows are compared with tr's of it in Windows-1250.\n\n"
               << table.Markdown();
     if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
     return all_right ? 0 : 1;

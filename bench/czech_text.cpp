@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "platform/windows1250.h"
 
 namespace holovar::bench {
@@ -147,18 +148,65 @@ std::string AccentedLetters() { return platform::Windows1250FromUtf16(kAccented)
 
 std::string PlainLetters() { return platform::Windows1250FromUtf16(kPlain); }
 
-void WriteCzechText(const std::string& path, std::uint64_t size) {
+namespace {
+
+std::ofstream OutputFile(const std::string& path) {
     std::ofstream file;
     file.exceptions(std::ofstream::failbit | std::ofstream::badbit);
     file.open(path, std::ios::binary | std::ios::trunc);
+    return file;
+}
+
+void Write(std::ofstream& file, std::string_view bytes) {
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+void WriteCzechText(const std::string& path, std::uint64_t size) {
+    std::ofstream file = OutputFile(path);
     TextSource source;
     for (std::uint64_t left = size; left > 0;) {
         const std::string block = source.NextBlock();
         const std::uint64_t count = std::min<std::uint64_t>(left, block.size());
-        file.write(block.data(), static_cast<std::streamsize>(count));
+        Write(file, std::string_view(block).substr(0, static_cast<std::size_t>(count)));
         left -= count;
     }
     file.close();
+}
+
+void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows1250_path,
+                        std::uint64_t size) {
+    std::ofstream utf8 = OutputFile(utf8_path);
+    std::ofstream windows1250 = OutputFile(windows1250_path);
+    TextSource source;
+    for (std::uint64_t left = size; left > 0;) {
+        std::string block = source.NextBlock();
+        std::string converted = platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block));
+        if (converted.size() > left) {
+            // Cut where a letter starts, filled up with blanks and a line end: some tools lose
+            // a last line that has none.
+            const std::size_t room = static_cast<std::size_t>(left) - 2;
+            std::size_t kept = 0;
+            converted.clear();
+            for (; kept < block.size(); ++kept) {
+                const std::string letter =
+                    platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block.substr(kept, 1)));
+                if (converted.size() + letter.size() > room) break;
+                converted += letter;
+            }
+            block.resize(kept);
+            block.append(room - converted.size(), ' ');
+            converted.append(room - converted.size(), ' ');
+            block += "\r\n";
+            converted += "\r\n";
+        }
+        Write(utf8, converted);
+        Write(windows1250, block);
+        left -= converted.size();
+    }
+    utf8.close();
+    windows1250.close();
 }
 
 double AccentedShare(std::string_view text) {

@@ -16,6 +16,12 @@ std::string PlainLetters();
 // CRLF lines of at most 72 columns, paragraphs, and now and then a heading in capitals.
 void WriteCzechText(const std::string& path, std::uint64_t size);
 
+// Writes the same kind of text as UTF-8, `size` bytes of it, to `utf8_path`, and the same text
+// in Windows-1250 to `windows1250_path`, for tr to give the copy to compare with. Both end in
+// a line end, with blanks before it where a letter would have crossed it.
+void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows1250_path,
+                        std::uint64_t size);
+
 // The share of `text`'s bytes that are among the 30 accented letters.
 double AccentedShare(std::string_view text);
 

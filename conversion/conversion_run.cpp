@@ -6,7 +6,7 @@
 
 #include "conversion/output_path.h"
 #include "conversion/product_name.h"
-#include "conversion/unaccent_converter.h"
+#include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
 
@@ -14,15 +14,15 @@ namespace holovar {
 
 namespace {
 
-static_assert(UnaccentConverter::OutputRoomFor(kRunChunkSize) <= platform::kByteFileBufferSize,
+static_assert(TextUnaccenter::OutputRoomFor(kRunChunkSize) <= platform::kByteFileBufferSize,
               "the copy's buffer holds a converted chunk");
 
 // Converts the input chunk by chunk. A chunk ends at the next multiple of the step, so that the
 // progress is shown at exactly those counts.
 void WriteConvertedCopy(platform::ByteReader& input, platform::ByteWriter& output,
-                        std::uint64_t size, RunFrontEnd& front_end) {
+                        std::uint64_t size, TextEncoding encoding, RunFrontEnd& front_end) {
     const std::uint64_t step = ProgressStepFor(size);
-    UnaccentConverter converter;
+    TextUnaccenter converter(encoding);
     std::uint64_t done = 0;
     while (true) {
         front_end.HandlePendingEvents();
@@ -31,11 +31,11 @@ void WriteConvertedCopy(platform::ByteReader& input, platform::ByteWriter& outpu
             static_cast<std::size_t>(std::min<std::uint64_t>(kRunChunkSize, until_progress)));
         if (chunk.empty()) break;
         output.Commit(
-            converter.Convert(chunk, output.Room(UnaccentConverter::OutputRoomFor(chunk.size()))));
+            converter.Convert(chunk, output.Room(TextUnaccenter::OutputRoomFor(chunk.size()))));
         done += chunk.size();
         if (step != 0 && done % step == 0) front_end.ShowProgress(done, size);
     }
-    output.Commit(converter.Finish(output.Room(UnaccentConverter::OutputRoomFor(0))));
+    output.Commit(converter.Finish(output.Room(TextUnaccenter::OutputRoomFor(0))));
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
     return caption;
 }
 
-std::string ConversionRun(std::string_view input_path, RunFrontEnd& front_end) {
+std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
+                          RunFrontEnd& front_end) {
     std::string output_path = OutputPathFor(input_path);
     const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
@@ -71,7 +72,7 @@ std::string ConversionRun(std::string_view input_path, RunFrontEnd& front_end) {
         throw platform::IoError(std::string(kOutputIsInputText), 0);
     }
     platform::ByteWriter output(output_path);
-    WriteConvertedCopy(input, output, size, front_end);
+    WriteConvertedCopy(input, output, size, encoding, front_end);
     input.Close();
     output.Close();
     return output_path;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/text_encoding.h"
+
 namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
@@ -37,9 +39,10 @@ std::uint64_t ProgressStepFor(std::uint64_t size);
 // "Holovar (45%)": `done` of `size` bytes in per cent, halves rounded to the even neighbour.
 std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 
-// Writes the unaccented copy of `input_path` beside it, replacing any file of that name, and
-// gives the copy's path. Any failing file operation throws platform::IoError; then the files
-// are closed, and the copy holds the bytes converted before the failure.
-std::string ConversionRun(std::string_view input_path, RunFrontEnd& front_end);
+// Writes the unaccented copy of `input_path` beside it, in `encoding`, replacing any file of
+// that name, and gives the copy's path. Any failing file operation throws platform::IoError; then
+// the files are closed, and the copy holds the bytes converted before the failure.
+std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
+                          RunFrontEnd& front_end);
 
 }  // namespace holovar

@@ -39,7 +39,8 @@ class CountingWindow final : public holovar::RunFrontEnd {
 std::string Converted(const std::string& input, std::size_t size) {
     CountingWindow window;
     try {
-        Check(holovar::ConversionRun(input, window) == holovar::OutputPathFor(input),
+        Check(holovar::ConversionRun(input, holovar::TextEncoding::kWindows1250, window) ==
+                  holovar::OutputPathFor(input),
               "the run names its copy");
     } catch (const holovar::platform::IoError& error) {
         Check(false, error.what());

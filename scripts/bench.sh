@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The tools that the UTF-8 rows measure against: ICU's uconv and cstocs (glibc's iconv is there).
+scripts/setup.sh icu-devtools cstocs
+
 for preset in bench windows; do
     cmake --preset "$preset" >/dev/null
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Holovar needs on Debian 12, and nothing when all is there;
-# the packages named as arguments besides (setup.sh nsis lintian).
+# setup.sh PACKAGE... adds what one command needs besides.
 set -euo pipefail
 
 packages=(make cmake g++ googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686

@@ -2,6 +2,7 @@
 #include "windows/hlform.h"
 
 #include "conversion/product_name.h"
+#include "conversion/text_encoding.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/byte_file.h"
@@ -61,7 +62,7 @@ void TForm1::PrButClick() {
 void TForm1::Edit1Change() { HolovarBut.SetEnabled(platform::IsExistingFile(Edit1.Text())); }
 
 void TForm1::HolovarButClick() {
-    const std::string output_path = ConversionRun(Edit1.Text(), *this);
+    const std::string output_path = ConversionRun(Edit1.Text(), TextEncoding::kAuto, *this);
     // A message box with no owner, an OK button and no icon; the caption is bare after it.
     forms::ShowMessageBox(MessagePrefix + output_path + ".", MessageTitle);
     SetCaption(kProductName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ using test_support::FileSystemPath;
 using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
+using namespace std::string_view_literals;
 
 // "Žluťoučký kůň" in Windows-1250, and the same without accents.
 constexpr std::string_view kCzech = "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n";
@@ -74,7 +76,7 @@ const CliCase kCliCases[] = {
      false,
      "holovar-cli: unknown option '--frobnicate'\nTry 'holovar-cli --help' for more information.\n",
      {}},
-    {"--help", {"--help"}, 0, "Usage: holovar-cli FILE...\n", true, "", {}},
+    {"--help", {"--help"}, 0, "Usage: holovar-cli [--encoding=NAME] FILE...\n", true, "", {}},
     {"--version", {"--version"}, 0, kVersionLine, false, "", {}},
 };
 
@@ -103,6 +105,90 @@ TEST(HolovarCli, ConvertsTheNamedFilesAndReportsAsUsersExpect) {
         for (const std::string_view input : kInputs) {
             EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech) << input << " changed";
         }
+    }
+}
+
+struct EncodingCase {
+    std::vector<std::string> options;
+    std::string_view input;
+    int status;
+    std::string_view copy;  // none when empty
+    std::string_view error;
+};
+
+// "čaj" in UTF-8, "Šťáva" in ISO-8859-2.
+const EncodingCase kEncodingCases[] = {
+    {{},
+     "\xC4\x8D"
+     "aj",
+     0,
+     "caj",
+     ""},
+    {{"--encoding=auto"},
+     "\xC4\x8D"
+     "aj",
+     0,
+     "caj",
+     ""},
+    {{"--encoding=windows-1250"},
+     "\xC4\x8D"
+     "aj",
+     0,
+     "\xC4T"
+     "aj",
+     ""},
+    {{"-e", "windows-1250"},
+     "\xC4\x8D"
+     "aj",
+     0,
+     "\xC4T"
+     "aj",
+     ""},
+    {{"-eutf-8"},
+     "\xC4\x8D"
+     "aj\xFF",
+     0,
+     "caj\xFF",
+     ""},
+    {{"-e=utf-8"},
+     "\xC4\x8D"
+     "aj\xFF",
+     0,
+     "caj\xFF",
+     ""},
+    {{"--encoding", "iso-8859-2"}, "\xA9\xBB\xE1va", 0, "Stava", ""},
+    {{"--encoding=utf-16le"}, "\x0D\x01", 0, "c\0"sv, ""},
+    {{"--encoding=utf-16be"}, "\x01\x0D", 0, "\0c"sv, ""},
+    {{"--encoding=latin2"},
+     "x",
+     2,
+     "",
+     "holovar-cli: unknown encoding 'latin2'\nTry 'holovar-cli --help' for more information.\n"},
+    {{"--encoding="},
+     "x",
+     2,
+     "",
+     "holovar-cli: no encoding named after '--encoding='\nTry 'holovar-cli --help' for more "
+     "information.\n"},
+};
+
+TEST(HolovarCli, ReadsTheFilesInTheEncodingAskedFor) {
+    for (const EncodingCase& row : kEncodingCases) {
+        std::string options;
+        for (const std::string& option : row.options) options += option + " ";
+        SCOPED_TRACE(options);
+        TempFolder folder;
+        WriteBytes(folder.PathOf("text.txt"), row.input);
+        std::vector<std::string> arguments = row.options;
+        arguments.push_back("text.txt");
+        TempFolder streams;
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, arguments, folder.Path(),
+                                           streams.PathOf("stdout"), streams.PathOf("stderr")};
+
+        EXPECT_EQ(test_support::RunProgram(run), row.status);
+        EXPECT_EQ(ReadBytes(run.error_file), row.error);
+        EXPECT_EQ(ReadBytes(folder.PathOf("text2.txt")),
+                  row.copy.empty() ? std::nullopt : std::optional<std::string>(row.copy));
     }
 }
 

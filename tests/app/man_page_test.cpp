@@ -39,33 +39,55 @@ std::vector<std::string> Lines(std::string_view text) {
     return lines;
 }
 
-// The tags of the tagged paragraphs (.TP, then the tag's line) of one section of the page,
-// with roff's escaped minus signs as "-" and the font request dropped.
+// The text of a roff line without its font changes, and with its escaped minus signs as "-".
+std::string PlainText(std::string line) {
+    if (line.starts_with(".B ")) line.erase(0, 3);
+    for (const std::string_view font : {"\\fB", "\\fI", "\\fR"}) {
+        for (std::size_t at; (at = line.find(font)) != std::string::npos;) line.erase(at, 3);
+    }
+    for (std::size_t at; (at = line.find("\\-")) != std::string::npos;) line.erase(at, 1);
+    return line;
+}
+
+// The tags of the tagged paragraphs (.TP, then the tag's line) of one section of the page, as
+// plain text; not those of a list inside a paragraph (between .RS and .RE).
 std::vector<std::string> ManPageTags(std::string_view section) {
     const std::vector<std::string> lines = Lines(ReadBytes(HOLOVAR_MAN_PAGE).value_or(""));
     std::vector<std::string> tags;
     bool in_section = false;
+    int depth = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (lines[index].starts_with(".SH "))
-            in_section = lines[index] == ".SH " + std::string(section);
-        if (!in_section || lines[index] != ".TP" || index + 1 == lines.size()) continue;
-        std::string tag = lines[index + 1];
-        if (tag.starts_with(".B ")) tag.erase(0, 3);
-        for (std::size_t minus; (minus = tag.find("\\-")) != std::string::npos;) {
-            tag.erase(minus, 1);
+        const std::string& line = lines[index];
+        if (line.starts_with(".SH ")) in_section = line == ".SH " + std::string(section);
+        if (line == ".RS") ++depth;
+        if (line == ".RE") --depth;
+        if (in_section && depth == 0 && line == ".TP" && index + 1 < lines.size()) {
+            tags.push_back(PlainText(lines[index + 1]));
         }
-        tags.push_back(tag);
     }
     return tags;
 }
 
-// The options that --help lists, one a line, indented: "  --help     show this help".
+// The options that --help lists, one a line, indented, then two blanks and what it does:
+// "  -e, --encoding=NAME  the files' encoding".
 std::vector<std::string> HelpOptions(std::string_view help) {
     std::vector<std::string> options;
     for (const std::string& line : Lines(help)) {
-        if (line.starts_with("  -")) options.push_back(line.substr(2, line.find(' ', 2) - 2));
+        if (line.starts_with("  -")) options.push_back(line.substr(2, line.find("  ", 2) - 2));
     }
     return options;
+}
+
+// Each way of writing an option that its tag gives: "-e, --encoding=NAME" gives "-e" and
+// "--encoding=NAME".
+std::vector<std::string> Spellings(const std::string& tag) {
+    std::vector<std::string> spellings;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = tag.find(", ", start);
+        spellings.push_back(tag.substr(start, comma - start));
+        if (comma == std::string::npos) return spellings;
+        start = comma + 2;
+    }
 }
 
 std::vector<std::string> Sorted(std::vector<std::string> items) {
@@ -82,10 +104,12 @@ TEST(ManPage, DocumentsTheOptionsThatTheHelpLists) {
 }
 
 TEST(ManPage, TheProgramTakesEveryOptionThatItDocuments) {
-    for (const std::string& option : ManPageTags("OPTIONS")) {
-        const CliRun run = RunCli({option});
-        EXPECT_EQ(run.error.find("unknown option"), std::string::npos)
-            << option << ": " << run.error;
+    for (const std::string& tag : ManPageTags("OPTIONS")) {
+        for (const std::string& option : Spellings(tag)) {
+            const CliRun run = RunCli({option});
+            EXPECT_EQ(run.error.find("unknown option"), std::string::npos)
+                << option << ": " << run.error;
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "conversion/unaccent.h"
+#include "platform/utf8.h"
+#include "platform/windows1250.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar::bench {
@@ -22,7 +24,6 @@ class CzechTextTest : public ::testing::Test {
         return test_support::ReadBytes(path).value_or("(unreadable)");
     }
 
-  private:
     test_support::TempFolder folder_;
 };
 
@@ -60,6 +61,22 @@ TEST_F(CzechTextTest, HoldsEveryAccentedLetterAtTheShareOfCzechText) {
     EXPECT_GT(AccentedShare(text), 0.05);
     EXPECT_LT(AccentedShare(text), 0.09);
     EXPECT_NE(text.find("\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(CzechTextTest, InUtf8IsTheSameTextAsItsWindows1250Twin) {
+    for (const std::uint64_t size : {std::uint64_t{100'000}, std::uint64_t{100'001}}) {
+        const std::string utf8_path = folder_.PathOf("utf8.txt");
+        const std::string twin_path = folder_.PathOf("twin.txt");
+        WriteCzechUtf8Text(utf8_path, twin_path, size);
+        const std::string utf8 = test_support::ReadBytes(utf8_path).value_or("");
+        const std::string twin = test_support::ReadBytes(twin_path).value_or("");
+        EXPECT_EQ(utf8.size(), size);
+        EXPECT_EQ(platform::Utf8FromUtf16(platform::Utf16FromWindows1250(twin)), utf8);
+        const std::string text = Text(twin.size(), "czech.txt");
+        EXPECT_EQ(twin.substr(0, twin.size() - 3), text.substr(0, twin.size() - 3))
+            << "the same text, but for the blanks and line end at its end";
+        EXPECT_TRUE(utf8.ends_with("\r\n"));
+    }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class ConversionRunTest : public ::testing::Test {
         const std::optional<std::string> before = ReadBytes(input);
         std::optional<std::string> error;
         try {
-            EXPECT_EQ(ConversionRun(input, window), OutputPathFor(input));
+            EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), OutputPathFor(input));
         } catch (const platform::IoError& failure) {
             error = failure.what();
         }
@@ -79,7 +79,7 @@ class ConversionRunTest : public ::testing::Test {
 TEST_F(ConversionRunTest, WritesTheUnaccentedCopyBesideTheInputAndNamesIt) {
     const std::string input = folder_.PathOf("dopis.txt");
     WriteBytes(input, kCzech);
-    EXPECT_EQ(ConversionRun(input, window_), folder_.PathOf("dopis2.txt"));
+    EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window_), folder_.PathOf("dopis2.txt"));
 
     EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kPlain);
     EXPECT_EQ(ReadBytes(input), kCzech);
@@ -210,8 +210,8 @@ TEST_F(ConversionRunTest, WorksWithCzechFileNames) {
     // příliš.txt
     const std::string input = folder_.PathOf("p\xF8\xEDli\x9A.txt");
     WriteBytes(input, kCzech);
-    EXPECT_EQ(ConversionRun(input, window_), folder_.PathOf("p\xF8\xEDli\x9A"
-                                                            "2.txt"));
+    EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window_), folder_.PathOf("p\xF8\xEDli\x9A"
+                                                                                 "2.txt"));
     EXPECT_EQ(ReadBytes(folder_.PathOf("p\xF8\xEDli\x9A"
                                        "2.txt")),
               kPlain);

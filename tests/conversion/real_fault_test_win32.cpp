@@ -58,7 +58,7 @@ TEST(RealFaults, NoOneCanChangeTheInputDuringTheRun) {
         window.on_events = [&](std::size_t call) {
             if (call == 1) changed = row.change(FileSystemPath(input));
         };
-        EXPECT_EQ(ConversionRun(input, window), folder.PathOf("dopis2.txt"));
+        EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), folder.PathOf("dopis2.txt"));
         EXPECT_FALSE(changed);
         EXPECT_EQ(ReadBytes(input), original);
         EXPECT_EQ(ReadBytes(folder.PathOf("dopis2.txt")), copy);

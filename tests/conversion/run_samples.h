@@ -36,7 +36,7 @@ inline std::string Unaccented(std::string bytes) {
 // The run's I/O error, or nothing when it completed; a completed run names the copy it wrote.
 inline std::optional<platform::IoError> RunOn(std::string_view input, RecordingWindow& window) {
     try {
-        EXPECT_EQ(ConversionRun(input, window), OutputPathFor(input));
+        EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), OutputPathFor(input));
     } catch (const platform::IoError& error) {
         return error;
     }

@@ -1,0 +1,48 @@
+// The encodings a text file is converted in, and the names the command line knows them by.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace holovar {
+
+enum class TextEncoding {
+    kAuto,  // decided per file: a byte-order mark, else UTF-8 when it is valid, else Windows-1250
+    kWindows1250,
+    kIso88592,
+    kUtf8,
+    kUtf16Le,
+    kUtf16Be,
+};
+
+struct TextEncodingName {
+    TextEncoding encoding;
+    std::string_view name;
+};
+
+inline constexpr std::array<TextEncodingName, 6> kTextEncodingNames = {{
+    {TextEncoding::kAuto, "auto"},
+    {TextEncoding::kWindows1250, "windows-1250"},
+    {TextEncoding::kIso88592, "iso-8859-2"},
+    {TextEncoding::kUtf8, "utf-8"},
+    {TextEncoding::kUtf16Le, "utf-16le"},
+    {TextEncoding::kUtf16Be, "utf-16be"},
+}};
+
+// The encoding of a name as the command line writes it (lower case), if there is one.
+constexpr std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
+    for (const TextEncodingName& entry : kTextEncodingNames) {
+        if (entry.name == name) return entry.encoding;
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view NameOf(TextEncoding encoding) {
+    for (const TextEncodingName& entry : kTextEncodingNames) {
+        if (entry.encoding == encoding) return entry.name;
+    }
+    return {};
+}
+
+}  // namespace holovar

@@ -1,0 +1,40 @@
+// The Czech letters of UTF-8 text made plain, a buffer at a time: a plain loop, and vector
+// versions that copy runs of ASCII bytes whole, one of which is chosen once for the program.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace holovar {
+
+// What a call took from its input and gave to its output.
+struct UnaccentStep {
+    std::size_t read;
+    std::size_t written;
+};
+
+// Converts up to `count` bytes at `input` to `output`, which has room for `count` bytes. Each
+// of the 30 letters becomes its plain letter, and a combining mark that makes the character
+// before it one of them is dropped; every other byte is copied. `previous` is the byte written
+// last before the call, and is kept up to date. With `more_follows`, a last byte that may
+// start a letter or a mark is not read: the next call gets it again.
+using Utf8UnaccentFunction = UnaccentStep (*)(const std::uint8_t* input, std::size_t count,
+                                              std::uint8_t* output, std::uint8_t& previous,
+                                              bool more_follows);
+
+struct Utf8UnaccentVersion {
+    std::string_view name;
+    Utf8UnaccentFunction function;
+};
+
+// Every version this processor can run, the plain loop first and the fastest last. Each gives
+// the same bytes.
+std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions();
+
+// The fastest version this processor can run.
+UnaccentStep Utf8Unaccent(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
+                          std::uint8_t& previous, bool more_follows);
+
+}  // namespace holovar

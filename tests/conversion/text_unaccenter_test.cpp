@@ -1,0 +1,244 @@
+// The conversion of a text in its encoding: which encoding a text is taken to be, what each
+// kind of text gives, and the same bytes however the text is cut into chunks.
+#include "conversion/text_unaccenter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/unaccent.h"
+
+namespace holovar {
+namespace {
+
+using namespace std::string_literals;
+
+// The converter's output for `text` given in chunks that end at `cuts`, checked for the room
+// it promises to need.
+std::string Converted(TextUnaccenter& converter, std::string_view text,
+                      const std::vector<std::size_t>& cuts) {
+    std::string copy;
+    std::size_t start = 0;
+    const auto take = [&](std::size_t end) {
+        const std::span<const std::uint8_t> chunk(
+            reinterpret_cast<const std::uint8_t*>(text.data()) + start, end - start);
+        std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(chunk.size()));
+        const std::size_t written = converter.Convert(chunk, room);
+        EXPECT_LE(written, room.size());
+        copy.append(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
+        start = end;
+    };
+    for (const std::size_t cut : cuts) take(std::min(cut, text.size()));
+    take(text.size());
+    std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(0));
+    copy.append(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(converter.Finish(room)));
+    EXPECT_LE(copy.size(), text.size()) << "a copy is never longer than its input";
+    return copy;
+}
+
+std::string Converted(TextEncoding encoding, std::string_view text,
+                      const std::vector<std::size_t>& cuts = {}) {
+    TextUnaccenter converter(encoding);
+    return Converted(converter, text, cuts);
+}
+
+struct TextCase {
+    std::string_view what;
+    TextEncoding asked;
+    std::string input;
+    std::string copy;
+    TextEncoding taken;  // what the converter says it took the text to be
+};
+
+// č in UTF-8, and the combining marks.
+const std::string kAcute = "\xCC\x81";
+const std::string kRing = "\xCC\x8A";
+const std::string kCaron = "\xCC\x8C";
+const std::string kDotBelow = "\xCC\xA3";
+
+const std::vector<TextCase> kTextCases = {
+    // Which encoding
+    {"ASCII stays as it is", TextEncoding::kAuto, "Plain text.\r\n", "Plain text.\r\n",
+     TextEncoding::kAuto},
+    {"an empty text", TextEncoding::kAuto, "", "", TextEncoding::kAuto},
+    {"valid UTF-8 is UTF-8", TextEncoding::kAuto,
+     "Mal\xC3\xA1 \xC4\x8D"
+     "ajovna",
+     "Mala cajovna", TextEncoding::kUtf8},
+    {"the UTF-8 byte-order mark says UTF-8 and stays", TextEncoding::kAuto,
+     "\xEF\xBB\xBF\xC4\x8D\xFF",
+     "\xEF\xBB\xBF"
+     "c\xFF",
+     TextEncoding::kUtf8},
+    {"FF FE says UTF-16LE", TextEncoding::kAuto,
+     "\xFF\xFE\x0D\x01"
+     "a\0"s,
+     "\xFF\xFE"
+     "c\0a\0"s,
+     TextEncoding::kUtf16Le},
+    {"FE FF says UTF-16BE", TextEncoding::kAuto, "\xFE\xFF\x01\x0D\0a"s, "\xFE\xFF\0c\0a"s,
+     TextEncoding::kUtf16Be},
+    {"a byte-order mark alone", TextEncoding::kAuto, "\xFE\xFF", "\xFE\xFF",
+     TextEncoding::kUtf16Be},
+    {"Windows-1250 is not UTF-8", TextEncoding::kAuto, "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2",
+     "Zlutoucky kun", TextEncoding::kWindows1250},
+    {"a start of a mark that goes on otherwise", TextEncoding::kAuto, "\xEF\xBBx", "d\xBBx",
+     TextEncoding::kWindows1250},
+    {"a sequence cut off by the end of the text is not UTF-8", TextEncoding::kAuto,
+     "\xC4\x8D"
+     "aj\xC4",
+     "\xC4Taj\xC4", TextEncoding::kWindows1250},
+    {"an overlong form is not UTF-8", TextEncoding::kAuto, "\xC0\xAF\xE8",
+     "\xC0\xAF"
+     "c",
+     TextEncoding::kWindows1250},
+    {"an encoded surrogate is not UTF-8", TextEncoding::kAuto, "\xED\xA0\x80\xE8",
+     "i\xA0\x80"
+     "c",
+     TextEncoding::kWindows1250},
+    // UTF-8
+    {"the 30 letters", TextEncoding::kUtf8,
+     "\xC3\x81\xC4\x8C\xC4\x8E\xC3\x89\xC4\x9A\xC3\x8D\xC5\x87\xC3\x93\xC5\x98\xC5\xA0\xC5\xA4"
+     "\xC3\x9A\xC5\xAE\xC3\x9D\xC5\xBD\xC3\xA1\xC4\x8D\xC4\x8F\xC3\xA9\xC4\x9B\xC3\xAD\xC5\x88"
+     "\xC3\xB3\xC5\x99\xC5\xA1\xC5\xA5\xC3\xBA\xC5\xAF\xC3\xBD\xC5\xBE",
+     "ACDEEINORSTUUYZacdeeinorstuuyz", TextEncoding::kUtf8},
+    {"decomposed letters", TextEncoding::kAuto,
+     "c" + kCaron + "a" + kAcute + "U" + kRing + "d" + kCaron + "y" + kAcute, "caUdy",
+     TextEncoding::kUtf8},
+    {"a further mark stays", TextEncoding::kAuto, "e" + kAcute + kDotBelow, "e" + kDotBelow,
+     TextEncoding::kUtf8},
+    {"a mark not right after the letter stays", TextEncoding::kAuto, "e" + kDotBelow + kAcute,
+     "e" + kDotBelow + kAcute, TextEncoding::kUtf8},
+    {"a mark that makes no Czech letter stays", TextEncoding::kAuto,
+     "a" + kCaron + "u" + kCaron + "c" + kRing, "a" + kCaron + "u" + kCaron + "c" + kRing,
+     TextEncoding::kUtf8},
+    {"a mark after a plain letter just written goes too", TextEncoding::kAuto,
+     "\xC3\xA9" + kAcute + "e" + kAcute + kCaron, "ee", TextEncoding::kUtf8},
+    {"a mark at the start stays", TextEncoding::kAuto, kCaron + "x", kCaron + "x",
+     TextEncoding::kUtf8},
+    {"other letters, symbols and emoji stay", TextEncoding::kAuto,
+     "\xC3\xA4\xC4\xBE\xC5\x91 \xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C \xF0\x9F\x98\x80\r\n",
+     "\xC3\xA4\xC4\xBE\xC5\x91 \xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C \xF0\x9F\x98\x80\r\n",
+     TextEncoding::kUtf8},
+    {"invalid and truncated sequences stay", TextEncoding::kUtf8,
+     "\xC4\x8D\xFF\xC4\xC4\x8D\xC5\x41\x8D\xE2\x82\xC4\x8D\xC4",
+     "c\xFF\xC4"
+     "c\xC5\x41\x8D\xE2\x82"
+     "c\xC4",
+     TextEncoding::kUtf8},
+    {"UTF-8 asked for keeps its byte-order mark", TextEncoding::kUtf8, "\xEF\xBB\xBF\xC5\xA1",
+     "\xEF\xBB\xBFs", TextEncoding::kUtf8},
+    // UTF-16
+    {"UTF-16LE: letters, a decomposed one, other characters", TextEncoding::kUtf16Le,
+     "\x0D\x01\x61\x03\x75\x00\x0A\x03\xE4\x00\xAC\x20\x3D\xD8\x00\xDE"s,
+     "c\0\x61\x03u\0\xE4\x00\xAC\x20\x3D\xD8\x00\xDE"s, TextEncoding::kUtf16Le},
+    {"UTF-16BE: the same", TextEncoding::kUtf16Be,
+     "\x01\x0D\x03\x61\x00\x75\x03\x0A\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s,
+     "\0c\x03\x61\0u\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s, TextEncoding::kUtf16Be},
+    {"UTF-16: unpaired surrogates and an odd last byte stay", TextEncoding::kAuto,
+     "\xFF\xFE\x00\xD8\x0D\x01\x00\xDC\xE1"s,
+     "\xFF\xFE\x00\xD8"
+     "c\0\x00\xDC\xE1"s,
+     TextEncoding::kUtf16Le},
+    // Byte tables
+    {"ISO-8859-2: all 30 letters at their places", TextEncoding::kIso88592,
+     "\xA9\xAB\xAE\xB9\xBB\xBE\xC1\xC8\xC9\xCC\xCD\xCF\xD2\xD3\xD8\xD9\xDA\xDD\xE1\xE8\xE9\xEC"
+     "\xED\xEF\xF2\xF3\xF8\xF9\xFA\xFD\x8A\x9A",
+     "STZstzACEEIDNORUUYaceeidnoruuy\x8A\x9A", TextEncoding::kIso88592},
+    {"Windows-1250 asked for maps UTF-8 by the table", TextEncoding::kWindows1250,
+     "\xEF\xBB\xBF\xC4\x8D", "d\xBB\xBF\xC4T", TextEncoding::kWindows1250},
+};
+
+TEST(TextUnaccenter, GivesEachKindOfTextItsCopyHoweverItIsCut) {
+    for (const TextCase& row : kTextCases) {
+        SCOPED_TRACE(row.what);
+        TextUnaccenter whole(row.asked);
+        EXPECT_EQ(Converted(whole, row.input, {}), row.copy);
+        EXPECT_EQ(whole.Encoding(), row.taken);
+        for (std::size_t cut = 0; cut <= row.input.size(); ++cut) {
+            EXPECT_EQ(Converted(row.asked, row.input, {cut}), row.copy) << "cut at " << cut;
+        }
+        std::vector<std::size_t> every_byte;
+        for (std::size_t cut = 1; cut < row.input.size(); ++cut) every_byte.push_back(cut);
+        EXPECT_EQ(Converted(row.asked, row.input, every_byte), row.copy) << "a byte at a time";
+    }
+}
+
+// Text of three ASCII bytes, a č that starts the window, bytes of "x" up to `window_end` at the
+// window's end, and `after`.
+std::string WindowText(std::string_view window_end, std::string_view after) {
+    std::string text = "abc\xC4\x8D";
+    text.append(TextUnaccenter::kWindowSize - 2 - window_end.size(), 'x');
+    text += window_end;
+    text += after;
+    return text;
+}
+
+TEST(TextUnaccenter, DecidesOnTheWindowFromTheFirstByteAboveAscii) {
+    struct WindowCase {
+        std::string_view what;
+        std::string text;
+        TextEncoding taken;
+    };
+    const WindowCase cases[] = {
+        {"invalid bytes after the window", WindowText("", "\xE8\xFF"), TextEncoding::kUtf8},
+        {"a sequence cut off by the window's end", WindowText("\xC5", "\xA1\xE8"),
+         TextEncoding::kUtf8},
+        {"a four-byte one, cut after its first", WindowText("\xF0", "\x9F\x98\x80"),
+         TextEncoding::kUtf8},
+        {"a sequence cut off by the end of the text there", WindowText("\xC5", ""),
+         TextEncoding::kWindows1250},
+        {"a lone continuation byte last in the window", WindowText("\x9A", "\xC5\xA1"),
+         TextEncoding::kWindows1250},
+        {"a cut sequence already wrong in the window", WindowText("\xE0\x80", "\x80"),
+         TextEncoding::kWindows1250},
+    };
+    for (const WindowCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (const std::vector<std::size_t>& cuts :
+             {std::vector<std::size_t>{}, std::vector<std::size_t>{4},
+              std::vector<std::size_t>{TextUnaccenter::kWindowSize + 4},
+              std::vector<std::size_t>{1000, 2000, TextUnaccenter::kWindowSize + 5}}) {
+            TextUnaccenter converter(TextEncoding::kAuto);
+            const std::string copy = Converted(converter, row.text, cuts);
+            EXPECT_EQ(converter.Encoding(), row.taken);
+            EXPECT_EQ(copy, Converted(row.taken, row.text))
+                << "converted as what it was taken to be";
+        }
+    }
+    EXPECT_EQ(Converted(TextEncoding::kAuto, WindowText("", "\xE8\xFF")).substr(0, 4), "abcc");
+}
+
+TEST(TextUnaccenter, WindowsTextGivesWhatTheLetterTableGives) {
+    std::mt19937 random(1250);
+    std::string text;
+    for (int i = 0; i < 300000; ++i) text += static_cast<char>(random() % 256);
+    std::string expected;
+    for (const char byte : text) {
+        expected += static_cast<char>(UnaccentByte(static_cast<std::uint8_t>(byte)));
+    }
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = 65536; cut < text.size(); cut += 65536) cuts.push_back(cut - 7);
+    TextUnaccenter guessing(TextEncoding::kAuto);
+    EXPECT_EQ(Converted(guessing, text, cuts), expected);
+    EXPECT_EQ(guessing.Encoding(), TextEncoding::kWindows1250);
+    EXPECT_EQ(Converted(TextEncoding::kWindows1250, text, cuts), expected);
+}
+
+TEST(TextEncodingNames, NameEveryEncodingBothWays) {
+    for (const TextEncodingName& entry : kTextEncodingNames) {
+        EXPECT_EQ(TextEncodingNamed(entry.name), entry.encoding);
+        EXPECT_EQ(NameOf(entry.encoding), entry.name);
+    }
+    EXPECT_EQ(TextEncodingNamed("UTF-8"), std::nullopt);
+    EXPECT_EQ(TextEncodingNamed("latin2"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace holovar
