@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
         } else if (argument == "--help") {
             return WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed;
         } else if (argument == "--version") {
-            const std::string version = "holovar-cli " + std::string(holovar::kVersion) + "\n";
+            const std::string version =
+                std::string("holovar-cli ").append(holovar::kVersion).append("\n");
             return WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed;
         } else {
             return UsageError("unknown option '" + argument + "'");
