@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/win32.h"
 #include "platform/win32_text.h"
@@ -16,6 +17,7 @@ namespace {
 
 // Only a guard against a hang.
 constexpr auto kLongWhile = std::chrono::seconds(60);
+constexpr auto kPressAgainAfter = std::chrono::seconds(2);
 
 std::wstring WindowText(HWND window) {
     wchar_t text[1024] = {};
@@ -54,9 +56,10 @@ void Press(HWND dialog, int id) {
 std::vector<std::string> ClickThrough(StartedJob& job, int answer) {
     std::vector<std::string> questions;
     std::set<HWND> answered;
-    // The caption of the button that leads on, as last pressed on each page window: a page
-    // that has not moved on yet is not pressed again.
-    std::map<HWND, std::wstring> pressed;
+    // The caption of the button that leads on, as last pressed on each page window, and when:
+    // a page that has not moved on is pressed again only after a while, in case the press came
+    // before the page could take it.
+    std::map<HWND, std::pair<std::wstring, std::chrono::steady_clock::time_point>> pressed;
     const auto give_up = std::chrono::steady_clock::now() + kLongWhile;
     while (!job.HasEnded(std::chrono::milliseconds(20))) {
         if (std::chrono::steady_clock::now() > give_up) {
@@ -75,10 +78,16 @@ std::vector<std::string> ClickThrough(StartedJob& job, int answer) {
             }
             const HWND on = ::GetDlgItem(dialog, IDOK);
             if (on == nullptr || !::IsWindowEnabled(dialog) || !::IsWindowEnabled(on) ||
-                !::IsWindowVisible(on) || pressed[dialog] == WindowText(on)) {
+                !::IsWindowVisible(on)) {
                 continue;
             }
-            pressed[dialog] = WindowText(on);
+            const auto now = std::chrono::steady_clock::now();
+            const auto last = pressed.find(dialog);
+            if (last != pressed.end() && last->second.first == WindowText(on) &&
+                now - last->second.second < kPressAgainAfter) {
+                continue;
+            }
+            pressed[dialog] = {WindowText(on), now};
             Press(dialog, IDOK);
         }
     }
