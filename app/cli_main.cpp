@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/language_folder.h"
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
 #include "conversion/text_encoding.h"
@@ -12,9 +13,8 @@
 #include "language/language_keys.h"
 #include "platform/command_line.h"
 #include "platform/io_error.h"
-#include "platform/path_parts.h"
-#include "platform/program_file.h"
 #include "platform/terminal.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ constexpr std::string_view kUsage =
     "                       UTF-8, else Windows-1250\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
+    "  --                   end the options: every argument after it is a FILE\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.\n";
 
@@ -88,25 +89,27 @@ int main(int argc, char** argv) {
         } else if (argument == "--help") {
             return WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed;
         } else if (argument == "--version") {
-            return WriteText(Stream::kOutput, "holovar-cli 1.0\n") ? kAllConverted : kSomeFailed;
+            const std::string version =
+                std::string("holovar-cli ").append(holovar::kVersion).append("\n");
+            return WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed;
         } else {
             return UsageError("unknown option '" + argument + "'");
         }
     }
     if (files.empty()) return UsageError("no file named");
 
-    // The message's texts come from the language file beside the program, as the window's do.
-    std::string program_dir;
+    // The message's texts come from the language file, as the window's do.
+    std::string language_dir;
     try {
-        program_dir = holovar::platform::DirectoryPart(holovar::platform::ProgramFileName());
+        language_dir = holovar::CliLanguageFolder();
     } catch (const holovar::platform::IoError& error) {
         WriteText(Stream::kError, std::string("holovar-cli: cannot find its own program file: ") +
                                       error.what() + ".\n");
         return kSomeFailed;
     }
-    const std::string language = holovar::ReadCurrentLanguage(program_dir);
+    const std::string language = holovar::ReadCurrentLanguage(language_dir);
     const std::string prefix =
-        holovar::ReadLanguageText(program_dir, language, holovar::kMessage1Key) + " ";
+        holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
     holovar::TerminalWindow window;
     int status = kAllConverted;
     for (const std::string& file : files) {

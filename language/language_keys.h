@@ -30,7 +30,7 @@ inline constexpr LanguageKey kAboutButKey = {"AboutBut", "&About"};
 inline constexpr LanguageKey kExitButKey = {"ExitBut", "&Exit"};
 // About window: its title.
 inline constexpr LanguageKey kAboutTitKey = {"AboutTit", "About Holovar"};
-// About window: the version line; " 1.0" is added.
+// About window: the version line; a blank and the version are added.
 inline constexpr LanguageKey kAboutVerKey = {"AboutVer", "Version"};
 // About window: the author line; ": ", the author's name and the release date are added.
 inline constexpr LanguageKey kAboutAtrKey = {"AboutAtr", "Author"};

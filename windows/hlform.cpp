@@ -76,6 +76,11 @@ void TForm1::AboutButClick() {
 
 void TForm1::KonecButClick() { Close(); }
 
+void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
+    // Of several files, the first; a folder goes in too, and names no file to convert.
+    if (!paths.empty()) Edit1.SetText(paths.front());
+}
+
 void TForm1::HandlePendingEvents() {
     // Looking at the queue costs more than converting a chunk, so it is looked at when a
     // millisecond has passed since the last look.

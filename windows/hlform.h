@@ -1,10 +1,12 @@
-// hlform: the main window, TForm1. The user names a file by typing it or through the file
-// dialog, converts it and leaves; the window is also what a conversion run reports to.
+// hlform: the main window, TForm1. The user names a file by typing it, through the file dialog
+// or by dropping it onto the window, converts it and leaves; the window is also what a conversion
+// run reports to.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "conversion/conversion_run.h"
 #include "platform/forms/application.h"
@@ -39,6 +41,7 @@ class TForm1 : public forms::Form, private RunFrontEnd {
     void HolovarButClick();
     void AboutButClick();
     void KonecButClick();
+    void FormDropFiles(const std::vector<std::string>& paths);
 
   private:
     void LoadLanguageTexts();

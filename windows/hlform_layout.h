@@ -43,6 +43,7 @@ inline constexpr forms::FormLayout<TForm1> kForm1Layout = {
     .font = {.face = "MS Sans Serif", .height = 14},
     .components = kForm1Components,
     .on_create = &TForm1::FormCreate,
+    .on_drop_files = &TForm1::FormDropFiles,
 };
 
 }  // namespace holovar

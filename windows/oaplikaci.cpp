@@ -7,6 +7,7 @@
 #include "platform/forms/form_layout.h"
 #include "platform/shell_open.h"
 #include "resources/resource_ids.h"
+#include "resources/version.h"
 #include "windows/about_settings.h"
 
 namespace holovar {
@@ -87,7 +88,6 @@ constexpr forms::FormLayout<TAboutBox> kAboutBoxLayout = {
     .on_create = &TAboutBox::FormCreate,
 };
 
-constexpr std::string_view kVersionSuffix = " 1.0";
 constexpr std::string_view kReleaseYear = " 2002";
 constexpr std::string_view kCzechMonth = "květen";  // May
 constexpr std::string_view kEnglishMonth = "May";
@@ -113,7 +113,7 @@ void TAboutBox::FormCreate() {
         return ReadLanguageText(program_dir_, CurrentLanguage, key);
     };
     SetCaption(text(kAboutTitKey));
-    Version.SetText(text(kAboutVerKey) + std::string(kVersionSuffix));
+    Version.SetText(text(kAboutVerKey) + " " + std::string(kVersion));
     Copyright.SetText(text(kAboutAtrKey) + ": " + std::string(kAuthorName) + ", " +
                       std::string(month) + std::string(kReleaseYear));
     Comments.SetText(text(kAboutCntKey) + ":");

@@ -95,6 +95,9 @@ class Form : public Window {
     static void BindEvent(Derived& form, void (Derived::*handler)(Arguments...),
                           std::function<void(Arguments...)>& event);
 
+    // Lets the system drop files onto the form; they go to on_drop_files_.
+    void AcceptDroppedFiles();
+
     // Throws for a layout that binds an event which its component's kind does not raise.
     static void RefuseEvent(bool given);
 
@@ -107,6 +110,7 @@ class Form : public Window {
 
     Application& application_;
     std::vector<Control*> controls_;
+    std::function<void(const std::vector<std::string>&)> on_drop_files_;
     FontLayout font_layout_{};
     UniqueFont font_;
     int dpi_ = kDesignDpi;
@@ -119,6 +123,10 @@ template <class Derived>
 void Form::CreateFromLayout(Derived& form, const FormLayout<Derived>& layout) {
     CreateFormWindow(layout.caption, layout.border, layout.client_width, layout.client_height,
                      layout.font);
+    if (layout.on_drop_files != nullptr) {
+        BindEvent(form, layout.on_drop_files, on_drop_files_);
+        AcceptDroppedFiles();
+    }
     const std::span<const ComponentLayout<Derived>> rows = layout.components;
     std::vector<RowOrder> orders;
     for (const ComponentLayout<Derived>& row : rows) {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace holovar::forms {
 
@@ -105,6 +107,9 @@ struct FormLayout {
     FontLayout font;
     std::span<const ComponentLayout<Form>> components;
     void (Form::*on_create)() = nullptr;
+    // Files dropped onto the form, with the full path of each, in the order the system gives;
+    // a form without it takes no dropped files.
+    void (Form::*on_drop_files)(const std::vector<std::string>& paths) = nullptr;
 };
 
 }  // namespace holovar::forms

@@ -2,6 +2,8 @@
 // default button, the focus kept across activation) works for the controls made on them.
 #include "platform/forms/form.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -39,6 +41,24 @@ class DisabledWindow {
     HWND window_;
     bool was_enabled_;
 };
+
+void FinishDrop(HDROP drop) { ::DragFinish(drop); }
+
+// The files of one drop, which the system keeps until the drop is finished.
+using UniqueDrop = UniqueHandle<HDROP, FinishDrop>;
+
+std::vector<std::string> DroppedPaths(HDROP drop) {
+    constexpr UINT kCountQuery = 0xFFFFFFFF;
+    const UINT count = ::DragQueryFileW(drop, kCountQuery, nullptr, 0);
+    std::vector<std::string> paths;
+    for (UINT index = 0; index < count; ++index) {
+        std::wstring path(::DragQueryFileW(drop, index, nullptr, 0), L'\0');
+        // The size given counts the terminating null, which std::wstring keeps beyond its end.
+        ::DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
+        paths.push_back(platform::Narrow(path));
+    }
+    return paths;
+}
 
 }  // namespace
 
@@ -170,6 +190,8 @@ ControlPlacement Form::Place(const Bounds& bounds, POINT origin, int tab_order,
             look};
 }
 
+void Form::AcceptDroppedFiles() { ::DragAcceptFiles(Handle(), TRUE); }
+
 void Form::RefuseEvent(bool given) {
     if (given) throw std::logic_error("a layout binds an event that its component does not raise");
 }
@@ -203,6 +225,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                 }
             }
             break;
+        case WM_DROPFILES: {
+            const UniqueDrop drop(reinterpret_cast<HDROP>(wparam));
+            if (on_drop_files_) on_drop_files_(DroppedPaths(drop.Get()));
+            return 0;
+        }
         case WM_CLOSE:
             if (modal_) {
                 EndModal(ModalResult::kCancel);

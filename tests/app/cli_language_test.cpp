@@ -1,4 +1,5 @@
-// holovar-cli takes its completion message from the language file beside it.
+// holovar-cli takes its completion message from the language file beside it, or, installed as
+// bin/holovar-cli, from share/holovar/ beside its bin folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,30 +18,39 @@ using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
+const std::string kCzechFile =
+    Cp1250(u"[Language]\r\nCurrent=Česky\r\n[Česky]\r\nMessage1=Změny uloženy do\r\n");
+const std::string kOwnFile = "[Language]\r\nCurrent=Own\r\n[Own]\r\nMessage1=Written to\r\n";
+
 struct MessageCase {
     std::string_view what;
-    std::optional<std::string> language_file;  // nothing: no file beside the program
+    std::optional<std::string> beside;  // the language file beside the program, if any
+    std::optional<std::string> shared;  // the one in share/holovar/, if any
     std::string_view message_prefix;
 };
 
-TEST(HolovarCli, TakesItsMessageFromTheLanguageFileBesideIt) {
+TEST(HolovarCli, TakesItsMessageFromTheLanguageFileBesideItOrInItsSharedFolder) {
     const MessageCase cases[] = {
-        {"no language file", std::nullopt, "Changes were saved to file "},
+        {"no language file", std::nullopt, std::nullopt, "Changes were saved to file "},
         // Written in UTF-8 on every system, to a terminal, a pipe or a file.
-        {"Czech",
-         Cp1250(u"[Language]\r\nCurrent=Česky\r\n[Česky]\r\nMessage1=Změny uloženy do\r\n"),
-         "Změny uloženy do "},
-        {"a language without a section", "[Language]\r\nCurrent=Klingon\r\n",
+        {"Czech beside it", kCzechFile, std::nullopt, "Změny uloženy do "},
+        {"a language without a section", "[Language]\r\nCurrent=Klingon\r\n", std::nullopt,
          "Changes were saved to file "},
+        {"Czech in the shared folder", std::nullopt, kCzechFile, "Změny uloženy do "},
+        {"one beside it and one in the shared folder", kOwnFile, kCzechFile, "Written to "},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.what);
-        // A copy of the program in a folder of its own, with the case's language file.
+        // A copy of the program in a bin folder, as a package installs it, with the case's
+        // language files.
         TempFolder folder;
+        std::filesystem::create_directories(FileSystemPath(folder.PathOf("bin")));
+        std::filesystem::create_directories(FileSystemPath(folder.PathOf("share/holovar")));
         const std::string program =
-            folder.PathOf(std::filesystem::path(HOLOVAR_CLI_PROGRAM).filename().string());
+            folder.PathOf("bin/" + std::filesystem::path(HOLOVAR_CLI_PROGRAM).filename().string());
         std::filesystem::copy_file(HOLOVAR_CLI_PROGRAM, FileSystemPath(program));
-        if (c.language_file) WriteBytes(folder.PathOf("language.ini"), *c.language_file);
+        if (c.beside) WriteBytes(folder.PathOf("bin/language.ini"), *c.beside);
+        if (c.shared) WriteBytes(folder.PathOf("share/holovar/language.ini"), *c.shared);
         WriteBytes(folder.PathOf("dopis.txt"), Cp1250(u"Příliš"));
 
         TempFolder streams;

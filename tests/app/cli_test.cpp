@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/version.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -36,6 +37,8 @@ struct CliCase {
     std::string_view error;
     std::vector<std::string_view> copies;  // written, each holding kPlain
 };
+
+const std::string kVersionLine = std::string("holovar-cli ").append(kVersion).append("\n");
 
 const CliCase kCliCases[] = {
     {"one file",
@@ -74,7 +77,7 @@ const CliCase kCliCases[] = {
      "holovar-cli: unknown option '--frobnicate'\nTry 'holovar-cli --help' for more information.\n",
      {}},
     {"--help", {"--help"}, 0, "Usage: holovar-cli [--encoding=NAME] FILE...\n", true, "", {}},
-    {"--version", {"--version"}, 0, "holovar-cli 1.0\n", false, "", {}},
+    {"--version", {"--version"}, 0, kVersionLine, false, "", {}},
 };
 
 TEST(HolovarCli, ConvertsTheNamedFilesAndReportsAsUsersExpect) {

@@ -1,6 +1,6 @@
 // The application manifest, as Windows read it into this program's activation context:
-// system-DPI aware, common controls 6, run as the user who started it, and the Windows versions
-// it was made for.
+// the program's name and version, system-DPI aware, common controls 6, run as the user who
+// started it, and the Windows versions it was made for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/resources/own_resource.h"
+#include "tests/resources/project_version.h"
 
 namespace holovar {
 namespace {
@@ -36,6 +37,13 @@ std::vector<std::byte> QueryActCtx(HANDLE context, ULONG class_of_information,
         information.clear();
     }
     return information;
+}
+
+TEST(Manifest, NamesTheProgramWithTheProjectVersion) {
+    const std::string_view manifest = OwnResource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    const std::string identity = "<assemblyIdentity type=\"win32\" name=\"Holovar\" version=\"" +
+                                 ProjectVersionFour() + "\"";
+    EXPECT_NE(manifest.find(identity), std::string_view::npos) << identity;
 }
 
 TEST(Manifest, MakesTheProgramSystemDpiAware) {

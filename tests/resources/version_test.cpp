@@ -1,4 +1,4 @@
-// The version record: version 1.0.0.0, Czech in code page 1250, and no text fields.
+// The version record: the project version, Czech in code page 1250, and no text fields.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "platform/program_file.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
+#include "tests/resources/project_version.h"
 
 namespace holovar {
 namespace {
@@ -35,17 +36,20 @@ class VersionRecord : public testing::Test {
     std::vector<std::byte> record_;
 };
 
-TEST_F(VersionRecord, FileAndProductVersionAre1000) {
+TEST_F(VersionRecord, FileAndProductVersionAreTheProjectVersion) {
+    const auto [major, minor, patch, tweak] = ProjectVersionNumbers();
+    const DWORD most = static_cast<DWORD>(major) << 16 | minor;
+    const DWORD least = static_cast<DWORD>(patch) << 16 | tweak;
     UINT size = 0;
     const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(Value(L"\\", size));
     ASSERT_NE(fixed, nullptr);
     ASSERT_GE(size, sizeof *fixed);
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
     // Each version is four 16-bit numbers, the first in the high half of its MS word.
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileVersionMS, most);
+    EXPECT_EQ(fixed->dwFileVersionLS, least);
+    EXPECT_EQ(fixed->dwProductVersionMS, most);
+    EXPECT_EQ(fixed->dwProductVersionLS, least);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
     EXPECT_EQ(fixed->dwFileFlags, 0u);
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/dpi.h"
 #include "platform/forms/window_text.h"
 #include "platform/win32_text.h"
+#include "resources/version.h"
 #include "tests/support/cp1250.h"
 #include "tests/windows/component_windows.h"
 #include "tests/windows/main_window_fixture.h"
@@ -97,14 +98,19 @@ void ClickLabel(HWND label) {
 const std::string kAuthor = Setting(kAuthorName);
 const std::string kEnglishAuthorLine = "Author: " + kAuthor + ", May 2002";
 
-const SeenTexts kEnglishTexts = {"About Holovar",     "Holovar",  "Version 1.0",
-                                 kEnglishAuthorLine,  "Contact:", Setting(kAuthorEmail),
-                                 Setting(kSiteShown), "&OK"};
+const SeenTexts kEnglishTexts = {
+    "About Holovar",     "Holovar",  "Version " + std::string(kVersion),
+    kEnglishAuthorLine,  "Contact:", Setting(kAuthorEmail),
+    Setting(kSiteShown), "&OK"};
 
-const SeenTexts kCzechTexts = {"O programu Holovar", "Holovar",
-                               "Verze 1.0",          "Autor: " + kAuthor + ", květen 2002",
-                               "Kontakt:",           Setting(kAuthorEmail),
-                               Setting(kSiteShown),  "&OK"};
+const SeenTexts kCzechTexts = {"O programu Holovar",
+                               "Holovar",
+                               "Verze " + std::string(kVersion),
+                               "Autor: " + kAuthor + ", květen 2002",
+                               "Kontakt:",
+                               Setting(kAuthorEmail),
+                               Setting(kSiteShown),
+                               "&OK"};
 
 const std::wstring kEnglishPage =
     WideSetting(kSiteAddress) + L"/index.php?pg=title.php%3Fid%3Dholovar";

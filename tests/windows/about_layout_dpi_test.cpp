@@ -22,7 +22,7 @@ TEST(AboutWindowLayout, ScalesWithTheScreenWhileTheIconKeepsItsOwnSize) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " pixels per inch");
         const auto scaled = [dpi](int length) { return forms::ScaleToDpi(length, dpi); };
         const LogPixelsSetting setting(static_cast<DWORD>(dpi));
-        StartedProgram program;
+        StartedProgram program(HOLOVAR_PROGRAM);
         ASSERT_NE(program.MainWindow(), nullptr) << "holovar.exe showed no window";
         const HWND about_button = ChildAt(program.MainWindow(), ScaledCorner(52, 117, dpi));
         ASSERT_NE(about_button, nullptr);

@@ -37,7 +37,7 @@ BOOL CALLBACK AddChild(HWND child, LPARAM measured_window) {
 
 // Starts holovar.exe, measures its main window once it shows, and closes it.
 MeasuredWindow MeasureProgram() {
-    StartedProgram program;
+    StartedProgram program(HOLOVAR_PROGRAM);
     MeasuredWindow measured{};
     const HWND window = program.MainWindow();
     EXPECT_NE(window, nullptr) << "holovar.exe showed no window";

@@ -80,19 +80,16 @@ void LogPixelsSetting::Write(DWORD dpi) {
                      sizeof(dpi));
 }
 
-StartedProgram::StartedProgram() : StartedProgram(HOLOVAR_PROGRAM) {}
-
-StartedProgram::StartedProgram(std::string_view program_name) {
-    const std::wstring name = platform::Wide(program_name);
+StartedProgram::StartedProgram(std::string_view program_file) {
+    const std::wstring name = platform::Wide(program_file);
     wchar_t program[MAX_PATH] = {};
-    // The build names the program by a path from "/", which is on the current drive.
     ::GetFullPathNameW(name.c_str(), MAX_PATH, program, nullptr);
     std::wstring line = L"\"" + std::wstring(program) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     if (!::CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           &startup, &started_)) {
-        throw std::runtime_error("cannot start holovar.exe");
+        throw std::runtime_error("cannot start " + std::string(program_file));
     }
     ::CloseHandle(started_.hThread);
     main_window_ = WaitForForm(started_.hProcess, started_.dwProcessId, nullptr);

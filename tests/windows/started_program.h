@@ -25,11 +25,11 @@ class LogPixelsSetting {
     std::optional<DWORD> old_;
 };
 
-// The program that the build made, or a copy of it, started; its main window found once it
-// shows.
+// A program of ours, holovar.exe as the build made it or a copy of it, started from its file;
+// its main window found once it shows.
 class StartedProgram {
   public:
-    StartedProgram();
+    // `program` may be a Unix path from "/", which names the current drive's file.
     explicit StartedProgram(std::string_view program);
     // Ends the program if it is still running.
     ~StartedProgram();

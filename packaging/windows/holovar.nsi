@@ -1,0 +1,146 @@
+; Holovar's installer: the programs, the language file and the licence into Program Files\Holovar
+; (or the folder given with /D=), a Start-menu shortcut, and an entry in the system's list of
+; programs whose uninstaller takes it all away again. makensis is given VERSION, the version,
+; and VERSION_FOUR, the same as four numbers; STAGE, the folder of the files to install; ICON,
+; the program's icon; and OUTFILE.
+Unicode true
+ManifestDPIAware true
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Holovar"
+!define PUBLISHER "Holovar authors"
+
+Name "Holovar ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES\Holovar"
+RequestExecutionLevel admin
+BrandingText "Holovar ${VERSION}"
+
+VIProductVersion "${VERSION_FOUR}"
+VIAddVersionKey /LANG=0 "ProductName" "Holovar"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "Holovar ${VERSION} Setup"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT licence"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+; The uninstaller speaks the language that the installer was run in.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\holovar.exe"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Czech"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+LangString KeepEditedLanguageFile ${LANG_ENGLISH} \
+    "The language file $INSTDIR\language.ini was changed after it was installed.$\r$\n$\r$\nKeep it?"
+LangString KeepEditedLanguageFile ${LANG_CZECH} \
+    "Jazykový soubor $INSTDIR\language.ini byl po instalaci změněn.$\r$\n$\r$\nPonechat ho?"
+
+Function .onInit
+    SetShellVarContext all
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Section "Holovar"
+    SetShellVarContext all
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\holovar.exe"
+    File "${STAGE}\holovar-cli.exe"
+    File "${STAGE}\language.ini"
+    File "${STAGE}\LICENSE.txt"
+    File "${STAGE}\README.txt"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    CreateShortcut "$SMPROGRAMS\Holovar.lnk" "$INSTDIR\holovar.exe"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Holovar"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\holovar.exe"
+    ; In KiB, as the list of programs shows it.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Function un.onInit
+    SetShellVarContext all
+    !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+; $0 becomes 1 when the installed language file holds the very bytes that were installed, a copy
+; of which the uninstaller carries.
+Function un.IsLanguageFileAsInstalled
+    StrCpy $0 0
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\language.ini" "${STAGE}\language.ini"
+    ClearErrors
+    FileOpen $1 "$INSTDIR\language.ini" r
+    FileOpen $2 "$PLUGINSDIR\language.ini" r
+    ${IfNot} ${Errors}
+        ${Do}
+            ClearErrors
+            FileReadByte $1 $3
+            ${If} ${Errors}
+                ; The installed file has ended: the same when the copy has too.
+                ClearErrors
+                FileReadByte $2 $4
+                ${If} ${Errors}
+                    StrCpy $0 1
+                ${EndIf}
+                ${Break}
+            ${EndIf}
+            FileReadByte $2 $4
+            ${IfThen} ${Errors} ${|} ${Break} ${|}
+            ${IfThen} $3 != $4 ${|} ${Break} ${|}
+        ${Loop}
+    ${EndIf}
+    FileClose $1
+    FileClose $2
+FunctionEnd
+
+Section "Uninstall"
+    SetShellVarContext all
+    Delete "$INSTDIR\holovar.exe"
+    Delete "$INSTDIR\holovar-cli.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\README.txt"
+    ; A language file the user changed goes only when the user says so; a silent uninstall
+    ; keeps it.
+    ${If} ${FileExists} "$INSTDIR\language.ini"
+        Call un.IsLanguageFileAsInstalled
+        ${If} $0 == 1
+            Delete "$INSTDIR\language.ini"
+        ${Else}
+            MessageBox MB_YESNO|MB_ICONQUESTION "$(KeepEditedLanguageFile)" /SD IDYES IDYES +2
+            Delete "$INSTDIR\language.ini"
+        ${EndIf}
+    ${EndIf}
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+
+    Delete "$SMPROGRAMS\Holovar.lnk"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,304 @@
+// The Windows installer, run silently as a user's script runs it: what it puts on the system,
+// the installed program showing the installed language file's texts, and the uninstaller,
+// silent or clicked through, taking everything away again but a language file that the user
+// changed and wants kept. make dist runs it in a Wine prefix of its own, with HOLOVAR_SETUP
+// naming the installer and HOLOVAR_STAGE the folder of the files it installs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "language/language_file.h"
+#include "language/language_keys.h"
+#include "platform/win32.h"
+#include "platform/win32_text.h"
+#include "resources/version.h"
+#include "tests/packaging/click_through.h"
+#include "tests/packaging/started_job.h"
+#include "tests/support/cp1250.h"
+#include "tests/support/temp_folder.h"
+#include "tests/windows/started_program.h"
+
+// The shell's folders and its shortcuts.
+#include <objbase.h>
+#include <shlobj.h>
+
+namespace holovar {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadBytes;
+using test_support::WriteBytes;
+
+constexpr const wchar_t* kUninstallKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Holovar";
+
+const std::vector<std::string> kInstalledFiles = {"LICENSE.txt", "README.txt",   "holovar-cli.exe",
+                                                  "holovar.exe", "language.ini", "uninstall.exe"};
+// The files that the zip has too, the same bytes.
+const std::vector<std::string> kStagedFiles = {"LICENSE.txt", "README.txt", "holovar-cli.exe",
+                                               "holovar.exe", "language.ini"};
+
+// A path from the environment, where a Unix path from "/" names the current drive's file.
+std::wstring PathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) throw std::runtime_error(std::string(name) + " is not set");
+    const std::wstring unix_name = platform::Wide(value);
+    wchar_t path[MAX_PATH] = {};
+    ::GetFullPathNameW(unix_name.c_str(), MAX_PATH, path, nullptr);
+    return path;
+}
+
+std::wstring ShellFolder(int folder) {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path))) {
+        throw std::runtime_error("the shell names no such folder");
+    }
+    return path;
+}
+
+std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
+
+// A value of the uninstall entry; none when the entry or the value is missing.
+std::optional<std::wstring> EntryText(const wchar_t* name) {
+    wchar_t value[1024] = {};
+    DWORD size = sizeof value;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value,
+                       &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<DWORD> EntryNumber(const wchar_t* name) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, kUninstallKey, name, RRF_RT_REG_DWORD, nullptr, &value,
+                       &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool EntryExists() {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return false;
+    }
+    ::RegCloseKey(key);
+    return true;
+}
+
+// The Start-menu shortcut, for every user of the machine.
+fs::path ShortcutFile() { return fs::path(ShellFolder(CSIDL_COMMON_PROGRAMS)) / L"Holovar.lnk"; }
+
+// The program that a shortcut starts; none when it cannot be read.
+std::optional<std::wstring> ShortcutTarget(const fs::path& shortcut) {
+    IShellLinkW* link = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(&link)))) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> target;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        wchar_t path[MAX_PATH] = {};
+        if (SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ)) &&
+            SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0))) {
+            target = path;
+        }
+        file->Release();
+    }
+    link->Release();
+    return target;
+}
+
+// The names in `folder`, sorted; none when there is no such folder.
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(test_support::ProgramPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+BOOL CALLBACK AddChildText(HWND child, LPARAM texts) {
+    wchar_t text[512] = {};
+    ::GetWindowTextW(child, text, 512);
+    reinterpret_cast<std::vector<std::string>*>(texts)->push_back(platform::Narrow(text));
+    return TRUE;
+}
+
+// The texts of the main window's components, sorted, as holovar.exe shows them once started.
+std::vector<std::string> ShownTexts(const fs::path& program) {
+    StartedProgram started(test_support::ProgramPath(program));
+    std::vector<std::string> texts;
+    EXPECT_NE(started.MainWindow(), nullptr) << "the installed holovar.exe showed no window";
+    if (started.MainWindow() != nullptr) {
+        ::EnumChildWindows(started.MainWindow(), &AddChildText, reinterpret_cast<LPARAM>(&texts));
+    }
+    EXPECT_EQ(started.Close(), 0u) << "the installed holovar.exe did not end with its window";
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// What the main window shows with the texts of `language` in the language file of `folder`.
+std::vector<std::string> ExpectedTexts(const fs::path& folder, std::string_view language) {
+    const std::string program_dir = test_support::ProgramPath(folder) + "\\";
+    const auto text = [&](const LanguageKey& key) {
+        return ReadLanguageText(program_dir, language, key);
+    };
+    std::vector<std::string> texts = {
+        text(kLabel1Key) + ":", "", "...", text(kHolovarButKey), text(kAboutButKey),
+        text(kExitButKey)};
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// Runs the uninstaller that the entry names as a user does, answering `answer` to each
+// question it asks; the texts of the questions.
+std::vector<std::string> UninstallAsAUser(int answer) {
+    const std::optional<std::wstring> uninstaller = EntryText(L"UninstallString");
+    if (!uninstaller) throw std::runtime_error("the uninstall entry names no uninstaller");
+    StartedJob job(*uninstaller);
+    return ClickThrough(job, answer);
+}
+
+class Installer : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr))); }
+    void TearDown() override { ::CoUninitialize(); }
+
+    // Runs the installer silently, with `options` besides /S.
+    static DWORD Install(const std::wstring& options) {
+        return RunToTheEnd(Quoted(PathFromEnvironment("HOLOVAR_SETUP")) + L" /S" + options);
+    }
+
+    // Runs the uninstaller that the entry names, silently.
+    static DWORD Uninstall() {
+        const std::optional<std::wstring> uninstaller = EntryText(L"UninstallString");
+        if (!uninstaller) throw std::runtime_error("the uninstall entry names no uninstaller");
+        return RunToTheEnd(*uninstaller + L" /S");
+    }
+
+    // Everything that the installer wrote: the files, the entry and the shortcut.
+    static void ExpectInstalledInto(const fs::path& folder) {
+        EXPECT_EQ(FileNames(folder), kInstalledFiles);
+        const fs::path stage(PathFromEnvironment("HOLOVAR_STAGE"));
+        for (const std::string& name : kStagedFiles) {
+            EXPECT_EQ(ReadBytes(test_support::ProgramPath(folder / name)),
+                      ReadBytes(test_support::ProgramPath(stage / name)))
+                << name;
+        }
+
+        EXPECT_EQ(EntryText(L"DisplayName"), L"Holovar");
+        EXPECT_EQ(EntryText(L"DisplayVersion"), platform::Wide(kVersion));
+        EXPECT_EQ(EntryText(L"Publisher"), L"Holovar authors");
+        EXPECT_EQ(EntryText(L"InstallLocation"), folder.wstring());
+        EXPECT_EQ(EntryText(L"UninstallString"), Quoted((folder / L"uninstall.exe").wstring()));
+        EXPECT_EQ(EntryText(L"DisplayIcon"), (folder / L"holovar.exe").wstring());
+        EXPECT_EQ(EntryNumber(L"NoModify"), 1u);
+        EXPECT_EQ(EntryNumber(L"NoRepair"), 1u);
+        std::uintmax_t bytes = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            bytes += entry.file_size();
+        }
+        // In KiB, each file rounded up.
+        const std::optional<DWORD> estimated = EntryNumber(L"EstimatedSize");
+        ASSERT_TRUE(estimated.has_value());
+        EXPECT_GE(*estimated, bytes / 1024);
+        EXPECT_LE(*estimated, bytes / 1024 + kInstalledFiles.size());
+
+        EXPECT_EQ(ShortcutTarget(ShortcutFile()), (folder / L"holovar.exe").wstring());
+    }
+
+    static void ExpectNoEntryNorShortcut() {
+        EXPECT_FALSE(EntryExists()) << "the uninstall entry is left";
+        EXPECT_FALSE(fs::exists(ShortcutFile())) << "the Start-menu shortcut is left";
+    }
+};
+
+TEST_F(Installer, InstallsIntoProgramFilesAndUninstallsWithoutATrace) {
+    const fs::path folder = fs::path(ShellFolder(CSIDL_PROGRAM_FILES)) / L"Holovar";
+    ASSERT_EQ(Install(L""), 0u);
+    ExpectInstalledInto(folder);
+    // The shipped file names English, whose texts it has.
+    EXPECT_EQ(ShownTexts(folder / L"holovar.exe"), ExpectedTexts(folder, "English"));
+
+    ASSERT_EQ(Uninstall(), 0u);
+    EXPECT_FALSE(fs::exists(folder)) << "the program's folder is left";
+    ExpectNoEntryNorShortcut();
+}
+
+TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceChanged) {
+    const fs::path folder = L"C:\\Moje programy\\Holovar";
+    // /D= comes last and is not quoted, blanks and all.
+    ASSERT_EQ(Install(L" /D=" + folder.wstring()), 0u);
+    ExpectInstalledInto(folder);
+
+    const std::string language_file = test_support::ProgramPath(folder / L"language.ini");
+    std::string czech = ReadBytes(language_file).value_or("");
+    const std::size_t current = czech.find("Current=English");
+    ASSERT_NE(current, std::string::npos);
+    czech.replace(current, std::string_view("Current=English").size(), Cp1250(u"Current=Česky"));
+    WriteBytes(language_file, czech);
+    const std::vector<std::string> czech_texts = ExpectedTexts(folder, "Česky");
+    EXPECT_NE(czech_texts, ExpectedTexts(fs::path(L"C:\\nowhere"), "English"))
+        << "the Czech texts are the built-in ones";
+    EXPECT_EQ(ShownTexts(folder / L"holovar.exe"), czech_texts);
+
+    // A silent uninstall keeps the changed file, and only that.
+    ASSERT_EQ(Uninstall(), 0u);
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"language.ini"});
+    EXPECT_EQ(ReadBytes(language_file), czech);
+    ExpectNoEntryNorShortcut();
+    fs::remove_all(folder);
+}
+
+struct UninstallAnswer {
+    const char* what;
+    bool change_the_language_file;
+    int answer;
+    bool asked;
+    bool kept;
+};
+
+TEST_F(Installer, UninstallingAsksWhetherToKeepTheLanguageFileOnlyOnceItWasChanged) {
+    const UninstallAnswer answers[] = {
+        {"unchanged", false, IDYES, false, false},
+        {"changed, and kept", true, IDYES, true, true},
+        {"changed, and not kept", true, IDNO, true, false},
+    };
+    const fs::path folder = L"C:\\Holovar";
+    const std::string language_file = test_support::ProgramPath(folder / L"language.ini");
+    for (const UninstallAnswer& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        ASSERT_EQ(Install(L" /D=" + folder.wstring()), 0u);
+        const std::string changed = ReadBytes(language_file).value_or("") + "; mine\r\n";
+        if (answer.change_the_language_file) WriteBytes(language_file, changed);
+
+        const std::vector<std::string> questions = UninstallAsAUser(answer.answer);
+        EXPECT_EQ(questions.size(), answer.asked ? 1u : 0u);
+        for (const std::string& question : questions) {
+            EXPECT_NE(question.find(language_file), std::string::npos) << question;
+        }
+        if (answer.kept) {
+            EXPECT_EQ(FileNames(folder), std::vector<std::string>{"language.ini"});
+            EXPECT_EQ(ReadBytes(language_file), changed);
+        } else {
+            EXPECT_FALSE(fs::exists(folder)) << "the program's folder is left";
+        }
+        ExpectNoEntryNorShortcut();
+        fs::remove_all(folder);
+    }
+}
+
+}  // namespace
+}  // namespace holovar
