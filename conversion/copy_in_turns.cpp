@@ -147,6 +147,9 @@ class CopyInTurns {
                 });
                 break;
             }
+            // Where both threads share a processor, the other one runs now, not after a time
+            // slice of milliseconds.
+            std::this_thread::yield();
             now = counter.load(std::memory_order_acquire);
         }
         return now == value;
