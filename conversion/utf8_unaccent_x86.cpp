@@ -14,7 +14,7 @@ namespace {
 // The vector versions take a block of bytes at a time: stored whole to the output, which is
 // all for a block of ASCII. The AVX2 version converts a block without marks by itself, always
 // reading all of it, so that the next block's place never waits for this one's letters; a
-// letter that starts in its last byte is written with it, and `carried` says that the next
+// letter that starts in its last byte is written with it, and `first_kept` is 0 while the next
 // block's first byte, the letter's second, is taken already. Otherwise the block's bytes of 0x80
 // and above, found in the mask of their top bits, are stepped through one by one, and after a
 // letter or a dropped mark the rest of the block is loaded and stored again, one or two places
@@ -27,7 +27,7 @@ template <class Vector>
     constexpr std::size_t kWidth = Vector::kWidth;
     std::size_t read = 0;
     std::size_t written = 0;
-    bool carried = false;
+    std::uint32_t first_kept = 1;
     // A block's last byte may be a letter's lead, whose store of the rest reads a block beyond.
     while (read + 2 * kWidth + 2 <= count) {
         std::uint32_t others = Vector::TopBits(input + read);
@@ -38,12 +38,12 @@ template <class Vector>
             continue;
         }
         if constexpr (Vector::kConvertsLetters) {
-            if (Vector::ConvertLetters(input + read, output + written, carried, written)) {
+            if (Vector::ConvertLetters(input + read, output + written, first_kept, written)) {
                 read += kWidth;
                 continue;
             }
-            if (carried) {  // the block again from its second byte
-                carried = false;
+            if (first_kept == 0) {  // the block again from its second byte
+                first_kept = 1;
                 ++read;
                 continue;
             }
@@ -69,7 +69,7 @@ template <class Vector>
         read += advanced;
         written += advanced - dropped;
     }
-    if (carried) ++read;
+    read += 1 - first_kept;
     return UnaccentRest(input, count, output, previous, more_follows, read, written);
 }
 
@@ -109,10 +109,12 @@ struct Letter {
     unsigned lead;  // 0 to 2 for C3 to C5
     unsigned high;  // 0 to 3 for the continuation's 8x to Bx
     unsigned low;
+    std::uint8_t continuation;
     std::uint8_t plain;
 };
 constexpr Letter LetterOf(const CzechCodePoint& letter) {
     return {(letter.code_point >> 6) - 3u, (letter.code_point >> 4 & 3u), letter.code_point & 0xFu,
+            static_cast<std::uint8_t>(0x80 | (letter.code_point & 0x3F)),
             static_cast<std::uint8_t>(letter.plain)};
 }
 
@@ -133,13 +135,26 @@ constexpr std::array<std::uint8_t, 16> MakeLowGroups() {
 }
 constexpr std::array<std::uint8_t, 16> kLowGroups = MakeLowGroups();
 
+// One table for both offsets, by the lead's low nibble (3 to 5) and by the continuation's high
+// nibble (8 to B); at C, the place of the mark's lead CC, a top bit that finds marks.
+constexpr std::array<std::uint8_t, 16> MakeOffsets() {
+    std::array<std::uint8_t, 16> offsets{};
+    for (unsigned lead = 0; lead < 3; ++lead) offsets[3 + lead] = kLeadOffsets[lead];
+    for (unsigned high = 0; high < 4; ++high) offsets[8 + high] = kHighOffsets[high];
+    offsets[0xC] = 0x80;
+    return offsets;
+}
+constexpr std::array<std::uint8_t, 16> kOffsets = MakeOffsets();
+
+// Each letter's plain letter, turned by its continuation (which the lookup turns back), at its
+// place: the small letters of C3 share their capitals' places.
 constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
     std::array<std::uint8_t, 32> plain{};
     for (const CzechCodePoint& code_point : kCzechCodePoints) {
         const Letter letter = LetterOf(code_point);
         const unsigned place =
             (letter.low + kLeadOffsets[letter.lead] + kHighOffsets[letter.high]) & 31;
-        const auto stored = static_cast<std::uint8_t>(letter.plain ^ (letter.high & 2u) << 4);
+        const auto stored = static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
         if (plain[place] != 0 && plain[place] != stored) throw "two letters share a place";
         plain[place] = stored;
     }
@@ -166,24 +181,23 @@ static_assert(FindsTheLettersAlone());
 // to C5) and a continuation (its high and low nibbles): each pair of lead and high nibble is a
 // group of letters, one bit, and the three lookups of that bit agree only for the 30 letters.
 // The plain letter is in a table of 32 at the continuation's low nibble plus an offset for the
-// lead and one for the high nibble; a small letter of C3 shares its capital's place, so the
-// table holds the letters of C5 Ax and Bx with the other case, and the continuation's 0x20
-// bit turns the case. The kept bytes are then closed up by shuffles, eight at a time. Gives
-// false for a block with a mark.
+// lead and one for the high nibble. The kept bytes are then closed up by shuffles, eight at a
+// time. Gives false for a block with a mark's lead, without writing.
 struct Avx2Letters {
-    // A table of 16 for a byte shuffle, with `bytes` from `first` on at the places from `at`.
+    // A table for a byte shuffle of both lanes, with `bytes` from `first` on at the places
+    // from `at` of each. A whole vector, as loading it costs less than copying a lane.
     template <std::size_t kSize>
-    static constexpr std::array<std::uint8_t, 16> Lookup(
+    static constexpr std::array<std::uint8_t, 32> Lookup(
         const std::array<std::uint8_t, kSize>& bytes, std::size_t at, std::size_t first = 0) {
-        std::array<std::uint8_t, 16> table{};
+        std::array<std::uint8_t, 32> table{};
         for (std::size_t place = first; place < kSize && place - first + at < 16; ++place) {
             table[place - first + at] = bytes[place];
+            table[place - first + at + 16] = bytes[place];
         }
         return table;
     }
-    [[gnu::target("avx2")]] static __m256i Table(const std::array<std::uint8_t, 16>& table) {
-        return _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.data())));
+    [[gnu::target("avx2")]] static __m256i Table(const std::array<std::uint8_t, 32>& table) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(table.data()));
     }
 
     // Keeps the bytes of `lane` whose bits in `keep` are set, closed up, at `output`.
@@ -200,41 +214,38 @@ struct Avx2Letters {
     }
 
     [[gnu::target("avx2")]] static bool Convert(const std::uint8_t* input, std::uint8_t* output,
-                                                bool& carried, std::size_t& written) {
+                                                std::uint32_t& first_kept, std::size_t& written) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
-        if (_mm256_movemask_epi8(
-                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC)))) != 0) {
-            return false;
-        }
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
         const __m256i nibble = _mm256_set1_epi8(0x0F);
-        // Lead bytes C0 to CF give their low nibble, every other byte a zero from the lookups.
-        const __m256i lead =
-            _mm256_adds_epu8(_mm256_sub_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xC0))),
-                             _mm256_set1_epi8(0x70));
+        // Lead bytes C0 to CE give their low nibble, every other byte 0F, a zero from the lookups.
+        const __m256i lead = _mm256_min_epu8(
+            _mm256_xor_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xC0))), nibble);
         const __m256i low = _mm256_and_si256(next, nibble);
         const __m256i high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
+        const __m256i lead_offset = _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), lead);
+        if (_mm256_movemask_epi8(lead_offset) != 0) return false;
         const __m256i group = _mm256_and_si256(
             _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kLeadGroups, 3)), lead),
                              _mm256_shuffle_epi8(Table(Lookup(kHighGroups, 8)), high)),
-            _mm256_shuffle_epi8(Table(kLowGroups), low));
+            _mm256_shuffle_epi8(Table(Lookup(kLowGroups, 0)), low));
         const __m256i place = _mm256_add_epi8(
-            low, _mm256_add_epi8(_mm256_shuffle_epi8(Table(Lookup(kLeadOffsets, 3)), lead),
-                                 _mm256_shuffle_epi8(Table(Lookup(kHighOffsets, 8)), high)));
+            low,
+            _mm256_add_epi8(lead_offset, _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), high)));
         // Places 0 to 15 from the first half of the table, 16 to 31 (bit 4, shifted to the top
         // of the byte) from the second; the lookups take the low nibble.
         const __m256i plain = _mm256_xor_si256(
             _mm256_blendv_epi8(_mm256_shuffle_epi8(Table(Lookup(kPlainLetters, 0)), place),
                                _mm256_shuffle_epi8(Table(Lookup(kPlainLetters, 0, 16)), place),
                                _mm256_slli_epi16(place, 3)),
-            _mm256_and_si256(next, _mm256_set1_epi8(0x20)));
+            next);
         const __m256i no_letter = _mm256_cmpeq_epi8(group, _mm256_setzero_si256());
         const __m256i converted = _mm256_blendv_epi8(plain, bytes, no_letter);
 
         // A letter's second byte is dropped, in the next block for a letter that ends it.
-        const auto letters = ~static_cast<std::uint32_t>(_mm256_movemask_epi8(no_letter));
-        const std::uint32_t keep = ~(letters << 1 | static_cast<std::uint32_t>(carried));
-        carried = (letters >> 31) != 0;
+        const auto others = static_cast<std::uint32_t>(_mm256_movemask_epi8(no_letter));
+        const std::uint32_t keep = others << 1 | first_kept;
+        first_kept = others >> 31;
         Close(_mm256_castsi256_si128(converted), keep & 0xFFFF, output);
         Close(_mm256_extracti128_si256(converted, 1), keep >> 16,
               output + __builtin_popcount(keep & 0xFFFF));
@@ -247,9 +258,10 @@ struct Avx2Vector {
     static constexpr std::size_t kWidth = 32;
     static constexpr bool kConvertsLetters = true;
     [[gnu::target("avx2")]] static bool ConvertLetters(const std::uint8_t* input,
-                                                       std::uint8_t* output, bool& carried,
+                                                       std::uint8_t* output,
+                                                       std::uint32_t& first_kept,
                                                        std::size_t& written) {
-        return Avx2Letters::Convert(input, output, carried, written);
+        return Avx2Letters::Convert(input, output, first_kept, written);
     }
     [[gnu::target("avx2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
