@@ -12,22 +12,22 @@ namespace holovar {
 namespace {
 
 // The vector versions take a block of bytes at a time: stored whole to the output, which is
-// all for a block of ASCII. The AVX2 version converts a block without marks by itself, always
-// reading all of it, so that the next block's place never waits for this one's letters; a
-// letter that starts in its last byte is written with it, and `first_kept` is 0 while the next
-// block's first byte, the letter's second, is taken already. Otherwise the block's bytes of 0x80
-// and above, found in the mask of their top bits, are stepped through one by one, and after a
-// letter or a dropped mark the rest of the block is loaded and stored again, one or two places
-// further left.
-template <class Vector>
+// all for a block of ASCII. The AVX2 version converts the other blocks by itself, always
+// reading all of a block, so that the next block's place never waits for this one's letters;
+// a letter or a mark that starts in its last byte is dealt with in it, and `first_kept` is 0
+// while the next block's first byte, its second, is taken already. From the first block with
+// a mark's lead on, it goes on in a loop that finds the marks too (`kMarks`). A block that the
+// vectors do not convert has its bytes of 0x80 and above, found in the mask of their top bits,
+// stepped through one by one, and after a letter or a dropped mark the rest of the block is
+// loaded and stored again, one or two places further left.
+template <class Vector, bool kMarks = false>
 [[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(const std::uint8_t* input,
                                                           std::size_t count, std::uint8_t* output,
-                                                          std::uint8_t& previous,
-                                                          bool more_follows) {
+                                                          std::uint8_t& previous, bool more_follows,
+                                                          std::size_t read = 0,
+                                                          std::size_t written = 0,
+                                                          std::uint32_t first_kept = 1) {
     constexpr std::size_t kWidth = Vector::kWidth;
-    std::size_t read = 0;
-    std::size_t written = 0;
-    std::uint32_t first_kept = 1;
     // A block's last byte may be a letter's lead, whose store of the rest reads a block beyond.
     while (read + 2 * kWidth + 2 <= count) {
         std::uint32_t others = Vector::TopBits(input + read);
@@ -38,7 +38,8 @@ template <class Vector>
             continue;
         }
         if constexpr (Vector::kConvertsLetters) {
-            if (Vector::ConvertLetters(input + read, output + written, first_kept, written)) {
+            if (Vector::template ConvertLetters<kMarks>(input + read, output + written, first_kept,
+                                                        written)) {
                 read += kWidth;
                 continue;
             }
@@ -46,6 +47,13 @@ template <class Vector>
                 first_kept = 1;
                 ++read;
                 continue;
+            }
+            // A mark's lead: the rest in the loop that finds the marks too, a function of its
+            // own, whose constants would crowd this loop's out of the registers. It reads the
+            // byte before the block.
+            if (!kMarks && read > 0) {
+                return Vector::UnaccentWithMarks(input, count, output, previous, more_follows, read,
+                                                 written, first_kept);
             }
         }
         Vector::Copy(input + read, output + written);
@@ -176,13 +184,54 @@ constexpr bool FindsTheLettersAlone() {
 }
 static_assert(FindsTheLettersAlone());
 
-// Converts a block of 32 bytes without marks by vector lookups: which of its bytes start one
-// of the 30 letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
+// The marks for the AVX2 version, as bits: each mark's (1 acute, 2 caron, 4 ring) by its
+// second byte's low nibble, once for the letters 60 to 6F and once, three bits up, for 70 to
+// 7F; and the marks that each letter takes, by its low nibble and by its high nibble. The byte
+// before a mark is looked up with its 0x20 bit set, as a capital takes its small letter's.
+constexpr std::array<char16_t, 3> kMarks = {kCombiningAcute, kCombiningCaron, kCombiningRing};
+
+constexpr std::array<std::uint8_t, 16> MakeMarkBits() {
+    std::array<std::uint8_t, 16> bits{};
+    for (unsigned mark = 0; mark < 3; ++mark) {
+        bits[kMarks[mark] & 0xF] = static_cast<std::uint8_t>(9u << mark);
+    }
+    return bits;
+}
+constexpr std::array<std::uint8_t, 16> kMarkBits = MakeMarkBits();
+
+constexpr std::array<std::uint8_t, 16> MakeMarksTakenByLow() {
+    std::array<std::uint8_t, 16> taken{};
+    for (unsigned base = 0x60; base < 0x80; ++base) {
+        for (unsigned mark = 0; mark < 3; ++mark) {
+            if (MakesCzechLetter(base, kMarks[mark])) {
+                taken[base & 0xF] = static_cast<std::uint8_t>(taken[base & 0xF] |
+                                                              1u << (mark + (base >> 4 & 1) * 3));
+            }
+        }
+    }
+    return taken;
+}
+constexpr std::array<std::uint8_t, 16> kMarksTakenByLow = MakeMarksTakenByLow();
+constexpr std::array<std::uint8_t, 16> kMarksTakenByHigh = {0, 0, 0, 0, 0, 0, 0x07, 0x38};
+
+constexpr bool CapitalsTakeTheirSmallLettersMarks() {
+    for (unsigned base = 0x40; base < 0x60; ++base) {
+        for (const char16_t mark : kMarks) {
+            if (MakesCzechLetter(base, mark) != MakesCzechLetter(base | 0x20, mark)) return false;
+        }
+    }
+    return true;
+}
+static_assert(CapitalsTakeTheirSmallLettersMarks());
+
+// Converts a block of 32 bytes by vector lookups: which of its bytes start one of the 30
+// letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
 // to C5) and a continuation (its high and low nibbles): each pair of lead and high nibble is a
 // group of letters, one bit, and the three lookups of that bit agree only for the 30 letters.
 // The plain letter is in a table of 32 at the continuation's low nibble plus an offset for the
 // lead and one for the high nibble. The kept bytes are then closed up by shuffles, eight at a
-// time. Gives false for a block with a mark's lead, without writing.
+// time. A mark (its lead CC found in the table of offsets) is dropped when the byte before it
+// is an ASCII letter that takes it.
 struct Avx2Letters {
     // A table for a byte shuffle of both lanes, with `bytes` from `first` on at the places
     // from `at` of each. A whole vector, as loading it costs less than copying a lane.
@@ -213,8 +262,44 @@ struct Avx2Letters {
                       _mm_castsi128_ps(closed));
     }
 
-    [[gnu::target("avx2")]] static bool Convert(const std::uint8_t* input, std::uint8_t* output,
-                                                std::uint32_t& first_kept, std::size_t& written) {
+    // The first bytes of the marks that are dropped, or false for a mark that the vectors
+    // cannot decide.
+    [[gnu::target("avx2")]] static bool FindDroppedMarks(const std::uint8_t* input,
+                                                         std::uint32_t& dropped) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input - 1));
+        const __m256i nibble = _mm256_set1_epi8(0x0F);
+        const __m256i marks = _mm256_and_si256(
+            _mm256_and_si256(
+                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC))),
+                _mm256_cmpeq_epi8(_mm256_and_si256(next, _mm256_set1_epi8(static_cast<char>(0xF0))),
+                                  _mm256_set1_epi8(static_cast<char>(0x80)))),
+            _mm256_shuffle_epi8(Table(Lookup(kMarkBits, 0)), _mm256_and_si256(next, nibble)));
+        // After a byte of 0x80 and above, the second of a letter or of a mark, the steps decide.
+        const auto no_marks = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(marks, _mm256_setzero_si256())));
+        if ((~no_marks & static_cast<std::uint32_t>(_mm256_movemask_epi8(before))) != 0) {
+            return false;
+        }
+        const __m256i small = _mm256_or_si256(before, _mm256_set1_epi8(0x20));
+        const __m256i taken = _mm256_and_si256(
+            marks, _mm256_and_si256(
+                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByLow, 0)),
+                                           _mm256_and_si256(small, nibble)),
+                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByHigh, 0)),
+                                           _mm256_and_si256(_mm256_srli_epi16(small, 4), nibble))));
+        dropped = ~static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(taken, _mm256_setzero_si256())));
+        return true;
+    }
+
+    // The block, or false, without writing, for a block with a mark's lead unless `kMarks`,
+    // and for one with a mark that the vectors cannot decide.
+    template <bool kMarks>
+    [[gnu::target("avx2"), gnu::always_inline]] static inline bool ConvertBlock(
+        const std::uint8_t* input, std::uint8_t* output, std::uint32_t& first_kept,
+        std::size_t& written) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
         const __m256i nibble = _mm256_set1_epi8(0x0F);
@@ -224,7 +309,10 @@ struct Avx2Letters {
         const __m256i low = _mm256_and_si256(next, nibble);
         const __m256i high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
         const __m256i lead_offset = _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), lead);
-        if (_mm256_movemask_epi8(lead_offset) != 0) return false;
+        std::uint32_t dropped = 0;  // the first bytes of the marks dropped
+        if (_mm256_movemask_epi8(lead_offset) != 0) {
+            if (!kMarks || !FindDroppedMarks(input, dropped)) return false;
+        }
         const __m256i group = _mm256_and_si256(
             _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kLeadGroups, 3)), lead),
                              _mm256_shuffle_epi8(Table(Lookup(kHighGroups, 8)), high)),
@@ -242,10 +330,11 @@ struct Avx2Letters {
         const __m256i no_letter = _mm256_cmpeq_epi8(group, _mm256_setzero_si256());
         const __m256i converted = _mm256_blendv_epi8(plain, bytes, no_letter);
 
-        // A letter's second byte is dropped, in the next block for a letter that ends it.
+        // A letter's second byte is dropped, and both of a mark's, in the next block for a
+        // letter or a mark that ends this one.
         const auto others = static_cast<std::uint32_t>(_mm256_movemask_epi8(no_letter));
-        const std::uint32_t keep = others << 1 | first_kept;
-        first_kept = others >> 31;
+        const std::uint32_t keep = (others << 1 | first_kept) & ~(dropped | dropped << 1);
+        first_kept = (others & ~dropped) >> 31;
         Close(_mm256_castsi256_si128(converted), keep & 0xFFFF, output);
         Close(_mm256_extracti128_si256(converted, 1), keep >> 16,
               output + __builtin_popcount(keep & 0xFFFF));
@@ -257,12 +346,16 @@ struct Avx2Letters {
 struct Avx2Vector {
     static constexpr std::size_t kWidth = 32;
     static constexpr bool kConvertsLetters = true;
+    template <bool kMarks>
     [[gnu::target("avx2")]] static bool ConvertLetters(const std::uint8_t* input,
                                                        std::uint8_t* output,
                                                        std::uint32_t& first_kept,
                                                        std::size_t& written) {
-        return Avx2Letters::Convert(input, output, first_kept, written);
+        return Avx2Letters::ConvertBlock<kMarks>(input, output, first_kept, written);
     }
+    [[gnu::target("avx2"), gnu::noinline]] static UnaccentStep UnaccentWithMarks(
+        const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
+        bool more_follows, std::size_t read, std::size_t written, std::uint32_t first_kept);
     [[gnu::target("avx2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
@@ -283,6 +376,14 @@ struct Avx2Vector {
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
     return UnaccentBlocks<Avx2Vector>(input, count, output, previous, more_follows);
+}
+
+[[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten, gnu::noinline]] UnaccentStep
+Avx2Vector::UnaccentWithMarks(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
+                              std::uint8_t& previous, bool more_follows, std::size_t read,
+                              std::size_t written, std::uint32_t first_kept) {
+    return UnaccentBlocks<Avx2Vector, true>(input, count, output, previous, more_follows, read,
+                                            written, first_kept);
 }
 
 }  // namespace

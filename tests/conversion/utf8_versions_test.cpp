@@ -20,26 +20,25 @@ struct Piece {
 
 // Written out by hand: what each piece becomes after a plain letter.
 const Piece kPieces[] = {
-    {"\xC3\x81", "A"},           // Á
-    {"\xC3\xBD", "y"},           // ý
-    {"\xC4\x8D", "c"},           // č
-    {"\xC4\x9A", "E"},           // Ě
-    {"\xC5\x88", "n"},           // ň
-    {"\xC5\xAE", "U"},           // Ů
-    {"\xC5\xBE", "z"},           // ž
-    {"\xC3\xA1\xC4\x8D", "ac"},  // áč
-    {"e\xCC\x8C", "e"},          // e and a caron
-    {"u\xCC\x8A", "u"},          // u and a ring
-    {"\xC4\x8D\xCC\x8C", "c"},   // č and a caron: č once more
-    {"x\xCC\x81", "x\xCC\x81"},  // x and an acute: no Czech letter
-    {"\xC3\x80", "\xC3\x80"},    // À
-    {"\xC5\xBF", "\xC5\xBF"},    // ſ
-    {"\xC4\xC4\x8D",
-     "\xC4"
-     "c"},  // a lead without its continuation, then č
-    {"\xCC\xC3\x81",
-     "\xCC"
-     "A"},                             // a mark's lead alone, then Á
+    {"\xC3\x81", "A"},                 // Á
+    {"\xC3\xBD", "y"},                 // ý
+    {"\xC4\x8D", "c"},                 // č
+    {"\xC4\x9A", "E"},                 // Ě
+    {"\xC5\x88", "n"},                 // ň
+    {"\xC5\xAE", "U"},                 // Ů
+    {"\xC5\xBE", "z"},                 // ž
+    {"\xC3\xA1\xC4\x8D", "ac"},        // áč
+    {"e\xCC\x8C", "e"},                // e and a caron
+    {"u\xCC\x8A", "u"},                // u and a ring
+    {"E\xCC\x81", "E"},                // E and an acute
+    {"e\xCC\x8C\xCC\x81", "e"},        // e and two marks, each after e
+    {"\xC4\x8D\xCC\x8C", "c"},         // č and a caron: č once more
+    {"x\xCC\x81", "x\xCC\x81"},        // x and an acute: no Czech letter
+    {"o\xCC\x8A", "o\xCC\x8A"},        // o and a ring: no Czech letter
+    {"\xC3\x80", "\xC3\x80"},          // À
+    {"\xC5\xBF", "\xC5\xBF"},          // ſ
+    {"\xC4\xC4\x8D", "\xC4\x63"},      // a lead without its continuation, then č: c
+    {"\xCC\xC3\x81", "\xCC\x41"},      // a mark's lead alone, then Á: A
     {"\xE2\x82\xAC", "\xE2\x82\xAC"},  // €
     {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     {"\x81\x8D", "\x81\x8D"},  // continuations alone
