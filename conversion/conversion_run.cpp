@@ -1,44 +1,15 @@
-// The run's loop over the input's chunks, and its figures: the size, the step and the caption.
+// The run: its files opened and checked, and its figures: the size, the step and the caption.
 #include "conversion/conversion_run.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "conversion/copy_in_turns.h"
 #include "conversion/output_path.h"
 #include "conversion/product_name.h"
-#include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
 
 namespace holovar {
-
-namespace {
-
-static_assert(TextUnaccenter::OutputRoomFor(kRunChunkSize) <= platform::kByteFileBufferSize,
-              "the copy's buffer holds a converted chunk");
-
-// Converts the input chunk by chunk. A chunk ends at the next multiple of the step, so that the
-// progress is shown at exactly those counts.
-void WriteConvertedCopy(platform::ByteReader& input, platform::ByteWriter& output,
-                        std::uint64_t size, TextEncoding encoding, RunFrontEnd& front_end) {
-    const std::uint64_t step = ProgressStepFor(size);
-    TextUnaccenter converter(encoding);
-    std::uint64_t done = 0;
-    while (true) {
-        front_end.HandlePendingEvents();
-        const std::uint64_t until_progress = step == 0 ? kRunChunkSize : step - done % step;
-        const auto chunk = input.Read(
-            static_cast<std::size_t>(std::min<std::uint64_t>(kRunChunkSize, until_progress)));
-        if (chunk.empty()) break;
-        output.Commit(
-            converter.Convert(chunk, output.Room(TextUnaccenter::OutputRoomFor(chunk.size()))));
-        done += chunk.size();
-        if (step != 0 && done % step == 0) front_end.ShowProgress(done, size);
-    }
-    output.Commit(converter.Finish(output.Room(TextUnaccenter::OutputRoomFor(0))));
-}
-
-}  // namespace
 
 std::uint64_t InputByteCount(std::string_view path) {
     platform::ByteReader file(path);
@@ -72,7 +43,7 @@ std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
         throw platform::IoError(std::string(kOutputIsInputText), 0);
     }
     platform::ByteWriter output(output_path);
-    WriteConvertedCopy(input, output, size, encoding, front_end);
+    WriteCopyInTurns(input, output, size, encoding, front_end);
     input.Close();
     output.Close();
     return output_path;

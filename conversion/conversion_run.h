@@ -13,20 +13,24 @@ namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
 
-// The most bytes a run converts between two calls of HandlePendingEvents: little enough that a
-// window answers well within a few milliseconds, and enough that the calls cost next to nothing.
+// The most bytes that the thread which started a run converts between two calls of
+// HandlePendingEvents: little enough that a window answers well within a few milliseconds, and
+// enough that the calls cost next to nothing.
 inline constexpr std::size_t kRunChunkSize = 64 * 1024;
 
-// What a run tells the front end that started it (a window, a terminal), and asks of it.
+// What a run tells the front end that started it (a window, a terminal), and asks of it; both
+// are called on the thread that started the run.
 class RunFrontEnd {
   public:
     virtual ~RunFrontEnd() = default;
 
-    // Before each chunk: the user's events meanwhile, such as clicks and close requests.
+    // Before each chunk that the run converts on this thread and before each progress update:
+    // the user's events meanwhile, such as clicks and close requests.
     virtual void HandlePendingEvents() = 0;
 
-    // At each multiple of the progress step: `done` of the `size` bytes measured before the
-    // run have been converted. (An input that grew during the run goes on past its size.)
+    // At each multiple of the progress step, once the copy holds that many bytes of the input:
+    // `done` of the `size` bytes measured before the run. (An input that grew during the run
+    // goes on past its size.)
     virtual void ShowProgress(std::uint64_t done, std::uint64_t size) = 0;
 };
 
@@ -41,7 +45,8 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 
 // Writes the unaccented copy of `input_path` beside it, in `encoding`, replacing any file of
 // that name, and gives the copy's path. Any failing file operation throws platform::IoError; then
-// the files are closed, and the copy holds the bytes converted before the failure.
+// the files are closed, the copy holds the converted bytes that the system took before the
+// failure, and the progress has been shown up to them.
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end);
 

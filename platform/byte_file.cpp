@@ -1,30 +1,32 @@
-// The parts of the byte files that are the same on every system: the buffers.
+// The parts of the byte files that are the same on every system.
 #include "platform/byte_file.h"
 
-#include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/io_error.h"
 
 namespace holovar::platform {
 
-ByteReader::ByteReader(std::string_view path)
-    : file_(detail::OpenForReading(path)),
-      buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(kByteFileBufferSize)) {}
+namespace {
+
+constexpr std::align_val_t kPageAlignment{4096};
+
+}  // namespace
+
+ByteBuffer::ByteBuffer(std::size_t size)
+    : bytes_(static_cast<std::uint8_t*>(::operator new[](size, kPageAlignment))), size_(size) {}
+
+ByteBuffer::~ByteBuffer() { ::operator delete[](bytes_, kPageAlignment); }
+
+ByteReader::ByteReader(std::string_view path) : file_(detail::OpenForReading(path)) {}
 
 ByteReader::~ByteReader() {
     if (file_ != detail::kNoFile) detail::Release(file_);
 }
 
-std::span<const std::uint8_t> ByteReader::Read(std::size_t most) {
-    if (next_ == end_) {
-        next_ = 0;
-        end_ = detail::ReadSome(file_, buffer_.get(), kByteFileBufferSize);
-    }
-    const std::size_t count = std::min(most, end_ - next_);
-    const std::span<const std::uint8_t> bytes(buffer_.get() + next_, count);
-    next_ += count;
-    return bytes;
+std::size_t ByteReader::Read(std::span<std::uint8_t> buffer) {
+    return detail::ReadSome(file_, buffer.data(), buffer.size());
 }
 
 std::uint64_t ByteReader::Size() const { return detail::FileSize(file_); }
@@ -35,55 +37,40 @@ bool ByteReader::IsSameFileAs(std::string_view path) const {
 
 void ByteReader::Close() { detail::CloseChecked(std::exchange(file_, detail::kNoFile)); }
 
-ByteWriter::ByteWriter(std::string_view path)
-    : file_(detail::OpenForWriting(path)),
-      buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(kByteFileBufferSize)) {}
+ByteWriter::ByteWriter(std::string_view path) : file_(detail::OpenForWriting(path)) {}
 
 ByteWriter::~ByteWriter() {
     if (file_ == detail::kNoFile) return;
     try {
-        Flush();
-    } catch (const IoError&) {
-        // The run is already ending with an earlier failure, which is the one to report.
-    }
-    try {
         // The bytes of a file that this one replaces must not follow the new ones.
         detail::CutTo(file_, length_);
     } catch (const IoError&) {
-        // As above.
+        // The run is already ending with an earlier failure, which is the one to report.
     }
     detail::Release(file_);
 }
 
-std::span<std::uint8_t> ByteWriter::Room(std::size_t count) {
-    if (kByteFileBufferSize - filled_ < count) Flush();
-    return {buffer_.get() + filled_, kByteFileBufferSize - filled_};
+void ByteWriter::Write(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const std::size_t written = detail::WriteSome(file_, bytes.data(), bytes.size());
+        length_ += written;
+        bytes = bytes.subspan(written);
+    }
 }
 
 void ByteWriter::Close() {
-    Flush();
     detail::CutTo(file_, length_);
     detail::CloseChecked(std::exchange(file_, detail::kNoFile));
-}
-
-void ByteWriter::Flush() {
-    while (flushed_ < filled_) {
-        const std::size_t written =
-            detail::WriteSome(file_, buffer_.get() + flushed_, filled_ - flushed_);
-        flushed_ += written;
-        length_ += written;
-    }
-    flushed_ = filled_ = 0;
 }
 
 std::optional<std::string> TryReadWholeFile(std::string_view path) {
     if (!IsExistingFile(path)) return std::nullopt;
     try {
         ByteReader file(path);
+        const ByteBuffer buffer(kByteFileBufferSize);
         std::string contents;
-        for (auto bytes = file.Read(kByteFileBufferSize); !bytes.empty();
-             bytes = file.Read(kByteFileBufferSize)) {
-            contents.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        while (const std::size_t count = file.Read(buffer.Span())) {
+            contents.append(reinterpret_cast<const char*>(buffer.data()), count);
         }
         file.Close();
         return contents;

@@ -1,10 +1,9 @@
-// Files read and written a buffer at a time, with every operation checked: the system is asked
-// once a buffer, and callers work on the bytes in the buffer itself.
+// Files read and written a buffer at a time, with every operation checked: the system reads into
+// and writes from the callers' own buffers, so that no byte is copied on the way.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,8 +14,27 @@ namespace holovar::platform {
 // A HANDLE on Windows, a file descriptor on POSIX.
 using NativeFile = std::intptr_t;
 
-// Bytes asked of or handed to the system at once.
+// The size of the buffers that callers read whole files into: big enough that the system's calls
+// cost next to nothing, small enough to stay in the processor's caches.
 inline constexpr std::size_t kByteFileBufferSize = 256 * 1024;
+
+// Bytes for the system to read into or write from, starting at a memory page: the system copies
+// to and from such buffers at full speed, and to others, on some processors, at half of it.
+class ByteBuffer {
+  public:
+    explicit ByteBuffer(std::size_t size);
+    ~ByteBuffer();
+    ByteBuffer(const ByteBuffer&) = delete;
+    ByteBuffer& operator=(const ByteBuffer&) = delete;
+
+    std::uint8_t* data() const { return bytes_; }
+    std::size_t size() const { return size_; }
+    std::span<std::uint8_t> Span() const { return {bytes_, size_}; }
+
+  private:
+    std::uint8_t* bytes_;
+    std::size_t size_;
+};
 
 namespace detail {
 
@@ -52,9 +70,9 @@ class ByteReader {
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;
 
-    // The next bytes of the file, at least one and at most `most` (which is not 0), or none at
-    // the end of the file. They stay in place until the next Read.
-    std::span<const std::uint8_t> Read(std::size_t most);
+    // The next bytes of the file into the start of `buffer`, which is not empty: at least one,
+    // as many as the system gives at once, or none at the end of the file. Their count.
+    std::size_t Read(std::span<std::uint8_t> buffer);
 
     std::uint64_t Size() const;
 
@@ -66,9 +84,6 @@ class ByteReader {
 
   private:
     NativeFile file_;
-    std::unique_ptr<std::uint8_t[]> buffer_;
-    std::size_t next_ = 0;  // the buffer's bytes from next_ to end_ are still to be read
-    std::size_t end_ = 0;
 };
 
 // A file written from its start, created when nothing is there, and replacing the file of that
@@ -78,30 +93,20 @@ class ByteReader {
 class ByteWriter {
   public:
     explicit ByteWriter(std::string_view path);
-    // Closes a file that was not closed: an abandoned run keeps the bytes written before its
-    // failure, and the failure that abandoned it is the one reported.
+    // Closes a file that was not closed: an abandoned run keeps the bytes the system took before
+    // its failure, and the failure that abandoned it is the one reported.
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
 
-    // Room for the next `count` bytes (at most kByteFileBufferSize), in the buffer; what it
-    // held goes to the system first when the room is not there.
-    std::span<std::uint8_t> Room(std::size_t count);
-
-    // The first `count` bytes of the last Room are the file's next bytes.
-    void Commit(std::size_t count) { filled_ += count; }
+    // Hands all of `bytes` to the system, as the file's next bytes.
+    void Write(std::span<const std::uint8_t> bytes);
 
     void Close();
 
   private:
-    // Hands the buffered bytes to the system.
-    void Flush();
-
     NativeFile file_;
-    std::unique_ptr<std::uint8_t[]> buffer_;
-    std::size_t flushed_ = 0;  // the buffer's bytes before it are with the system already
-    std::size_t filled_ = 0;
-    std::uint64_t length_ = 0;  // the bytes handed to the system
+    std::uint64_t length_ = 0;  // the bytes the system has taken
 };
 
 // True when `path` names an existing regular file: not a folder, a device or a pipe.

@@ -1,6 +1,6 @@
 // Every file operation of a conversion run made to fail in turn: the run ends with that error,
-// the input keeps its bytes, the copy holds the bytes written before the failure, and nothing
-// stays open.
+// the input keeps its bytes, the copy holds the bytes written before the failure, the caption
+// shows how far the copy got, and nothing stays open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,21 +47,15 @@ std::string_view CallName(FileCall call) {
     return "?";
 }
 
-// How many bytes a run that made `calls` had written, to the system or into its buffer, when
-// call number `failing` failed after the output was created. An abandoned writer hands its
-// buffer to the system as it is released, and cuts the file there, so these are the bytes its
-// copy holds: a read fails with every byte of the reads before it written; a write with the
-// bytes up to its end written, because the release makes it once more (and the fault comes
-// only once); the cut and the closes at the end with the whole copy written.
+// How many bytes the system took for the copy before call number `failing` of `calls`: what
+// the copy holds when that call failed after the copy was created. The calls come in the same
+// order on every run, and none follows a failure but the closing ones.
 std::size_t BytesWrittenAt(const std::vector<FileCallRecord>& calls, std::size_t failing) {
-    std::size_t read = 0;
     std::size_t written = 0;
     for (std::size_t before = 0; before + 1 < failing; ++before) {
-        if (calls[before].call == FileCall::kRead) read += calls[before].bytes;
         if (calls[before].call == FileCall::kWrite) written += calls[before].bytes;
     }
-    const FileCallRecord& failed = calls[failing - 1];
-    return failed.call == FileCall::kWrite ? written + failed.bytes : read;
+    return written;
 }
 
 struct Outcome {
@@ -114,7 +108,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
         return static_cast<std::size_t>(calls.rend() - found);
     };
     const std::size_t output_create = last_of(FileCall::kOpen);
-    const std::size_t last_read = last_of(FileCall::kRead);
+    const auto step = static_cast<std::size_t>(ProgressStepFor(input_bytes_.size()));
 
     std::size_t injected = 0;
     std::size_t ended_with_error = 0;
@@ -147,18 +141,16 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
                 ASSERT_TRUE(outcome.error);
                 EXPECT_EQ(outcome.error->what(), fault.text);
                 EXPECT_EQ(outcome.error->SystemCode(), code);
-                // The caption keeps the last progress text it had.
-                const std::vector<std::string>& captions = outcome.window.captions;
-                ASSERT_LE(captions.size(), progress.size());
-                EXPECT_TRUE(std::equal(captions.begin(), captions.end(), progress.begin()));
-                if (failing > last_read) {
-                    EXPECT_EQ(captions, progress);
-                }
                 const std::string expected_output =
                     failing <= output_create
                         ? std::string(kOlderCopy)
                         : copy_bytes_.substr(0, BytesWrittenAt(calls, failing));
                 EXPECT_EQ(test_support::ReadBytes(output_), expected_output);
+                // The caption shows the progress of the input's bytes in the copy, and keeps it.
+                const std::size_t copied = failing <= output_create ? 0 : expected_output.size();
+                const std::vector<std::string>& captions = outcome.window.captions;
+                ASSERT_EQ(captions.size(), std::min(copied / step, progress.size()));
+                EXPECT_TRUE(std::equal(captions.begin(), captions.end(), progress.begin()));
                 ++ended_with_error;
             }
         }

@@ -127,8 +127,8 @@ TEST_F(ConversionRunTest, ShowsTheProgressAtEveryMultipleOfTheStep) {
     }
 }
 
-TEST_F(ConversionRunTest, HandlesPendingEventsBeforeEachChunkOfTheInput) {
-    // Steps of several chunks, and a last chunk that is not full.
+TEST_F(ConversionRunTest, HandlesPendingEventsThroughoutTheRun) {
+    // Many buffers, steps of several chunks, and a last chunk that is not full.
     const std::size_t size = 60 * kRunChunkSize + 1234;
     const std::string input = folder_.PathOf("dlouhy.txt");
     WriteBytes(input, Repeated(kCzech, size));
@@ -136,12 +136,14 @@ TEST_F(ConversionRunTest, HandlesPendingEventsBeforeEachChunkOfTheInput) {
 
     EXPECT_EQ(ReadBytes(folder_.PathOf("dlouhy2.txt")), Repeated(kPlain, size));
     ASSERT_EQ(window_.progress.size(), 20u);
+    std::size_t events_until_now = 0;
     for (const RecordingWindow::Progress& progress : window_.progress) {
-        EXPECT_GE(progress.events_before, (progress.done + kRunChunkSize - 1) / kRunChunkSize)
-            << "more than a chunk's bytes were converted between two events calls, before "
-            << progress.done;
+        EXPECT_GT(progress.events_before, events_until_now)
+            << "no events were handled before the progress update at " << progress.done;
+        events_until_now = progress.events_before;
     }
-    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize);
+    // The run's own thread converts every other buffer, handling events before each chunk.
+    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize / 2);
 }
 
 TEST_F(ConversionRunTest, AnEmptyInputGivesAnEmptyCopyAndNoProgress) {
@@ -312,8 +314,8 @@ TEST_F(ConversionRunTest, FailsWhereTheFolderTakesNoNewFiles) {
 }
 
 TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted) {
-    // More than a buffer was handed to the system before the failure, and some was still
-    // buffered; the copy's name held a longer file, whose bytes must not follow them.
+    // More than a buffer was in the copy before the failure; the copy's name held a longer
+    // file, whose bytes must not follow them.
     const std::string input = folder_.PathOf("dlouhy.txt");
     const std::string output = folder_.PathOf("dlouhy2.txt");
     const std::size_t size = 3 * platform::kByteFileBufferSize;
@@ -329,7 +331,11 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted
     };
     EXPECT_EQ(Run(input, window), "Disk full");
 
-    EXPECT_EQ(ReadBytes(output), Repeated(kPlain, static_cast<std::size_t>(converted)));
+    // The helper thread may have written its buffer meanwhile, but never more than the input.
+    const std::string copy = ReadBytes(output).value_or("");
+    EXPECT_GE(copy.size(), converted);
+    EXPECT_LE(copy.size(), size);
+    EXPECT_EQ(copy, Repeated(kPlain, copy.size()));
     // Where the system keeps others from writing open files, these opens fail while the run's
     // files are still open.
     for (const std::string& path : {input, output}) {

@@ -98,10 +98,11 @@ struct InputChange {
 };
 
 TEST(RealFaults, AnInputChangedDuringTheRunIsReadToItsActualEnd) {
-    // Past the first buffer, so the change is met wherever the run has read ahead to.
+    // Past the first two buffers, which the run may have read when it first handles events, so
+    // the change is met wherever the run has read ahead to.
     const std::string original = SampleBytes(3 * kBuffer);
     const std::string added = SampleBytes(kBuffer, 100);
-    constexpr std::size_t kShrunk = kBuffer * 3 / 2;
+    constexpr std::size_t kShrunk = kBuffer * 5 / 2;
     const InputChange changes[] = {
         {"shrunk", [](const std::string& input) { fs::resize_file(input, kShrunk); },
          Unaccented(original.substr(0, kShrunk))},

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,11 +33,8 @@ std::string LongContents() {
 // Writes `contents` to `writer` in pieces of `piece` bytes.
 void WriteInPieces(ByteWriter& writer, std::string_view contents, std::size_t piece) {
     for (std::size_t at = 0; at < contents.size(); at += piece) {
-        const std::size_t count = std::min(piece, contents.size() - at);
-        const std::span<std::uint8_t> room = writer.Room(count);
-        ASSERT_GE(room.size(), count);
-        std::copy_n(contents.begin() + static_cast<std::ptrdiff_t>(at), count, room.begin());
-        writer.Commit(count);
+        const std::string_view bytes = contents.substr(at, piece);
+        writer.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
 }
 
@@ -46,7 +42,7 @@ TEST(ByteFile, ReadsBackExactlyWhatWasWritten) {
     TempFolder folder;
     const std::string path = folder.PathOf("bajty.bin");
     const std::string contents = LongContents();
-    // Pieces that fill a buffer exactly, and pieces that do not.
+    // Pieces as big as a buffer, and pieces that do not divide one.
     for (const std::size_t piece :
          {std::size_t{1}, std::size_t{4096}, std::size_t{1000}, kByteFileBufferSize}) {
         SCOPED_TRACE(::testing::Message() << "pieces of " << piece << " bytes");
@@ -57,10 +53,11 @@ TEST(ByteFile, ReadsBackExactlyWhatWasWritten) {
 
         ByteReader reader(path);
         EXPECT_EQ(reader.Size(), contents.size());
+        const ByteBuffer buffer(piece);
         std::string read;
-        for (auto bytes = reader.Read(piece); !bytes.empty(); bytes = reader.Read(piece)) {
-            EXPECT_LE(bytes.size(), piece);
-            read.append(bytes.begin(), bytes.end());
+        while (const std::size_t count = reader.Read(buffer.Span())) {
+            EXPECT_LE(count, piece);
+            read.append(buffer.data(), buffer.data() + count);
         }
         reader.Close();
         EXPECT_EQ(read, contents);
