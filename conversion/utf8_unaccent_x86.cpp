@@ -3,7 +3,6 @@
 #include <immintrin.h>
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "conversion/utf8_unaccent_versions.h"
@@ -13,35 +12,51 @@ namespace holovar {
 namespace {
 
 // The vector versions take a block of bytes at a time: stored whole to the output, which is
-// all for a block of ASCII; otherwise its bytes of 0x80 and above, found in the mask of their
-// top bits, are stepped through one by one, and after a letter or a dropped mark the rest of
-// the block is loaded and stored again, one or two places further left.
-template <class Vector>
+// all for a block of ASCII. The AVX2 version converts the other blocks by itself, always
+// reading all of a block, so that the next block's place never waits for this one's letters;
+// a letter or a mark that starts in its last byte is dealt with in it, and `first_kept` is 0
+// while the next block's first byte, its second, is taken already. From the first block with
+// a mark's lead on, it goes on in a loop that finds the marks too (`kMarks`). A block that the
+// vectors do not convert has its bytes of 0x80 and above, found in the mask of their top bits,
+// stepped through one by one, and after a letter or a dropped mark the rest of the block is
+// loaded and stored again, one or two places further left.
+template <class Vector, bool kMarks = false>
 [[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(const std::uint8_t* input,
                                                           std::size_t count, std::uint8_t* output,
-                                                          std::uint8_t& previous,
-                                                          bool more_follows) {
+                                                          std::uint8_t& previous, bool more_follows,
+                                                          std::size_t read = 0,
+                                                          std::size_t written = 0,
+                                                          std::uint32_t first_kept = 1) {
     constexpr std::size_t kWidth = Vector::kWidth;
-    std::size_t read = 0;
-    std::size_t written = 0;
     // A block's last byte may be a letter's lead, whose store of the rest reads a block beyond.
     while (read + 2 * kWidth + 2 <= count) {
-        Vector::Copy(input + read, output + written);
         std::uint32_t others = Vector::TopBits(input + read);
         if (others == 0) {
+            Vector::Copy(input + read, output + written);
             read += kWidth;
             written += kWidth;
             continue;
         }
         if constexpr (Vector::kConvertsLetters) {
-            std::size_t block_read = 0;
-            std::size_t block_written = 0;
-            if (Vector::ConvertLetters(input + read, output + written, block_read, block_written)) {
-                read += block_read;
-                written += block_written;
+            if (Vector::template ConvertLetters<kMarks>(input + read, output + written, first_kept,
+                                                        written)) {
+                read += kWidth;
                 continue;
             }
+            if (first_kept == 0) {  // the block again from its second byte
+                first_kept = 1;
+                ++read;
+                continue;
+            }
+            // A mark's lead: the rest in the loop that finds the marks too, a function of its
+            // own, whose constants would crowd this loop's out of the registers. It reads the
+            // byte before the block.
+            if (!kMarks && read > 0) {
+                return Vector::UnaccentWithMarks(input, count, output, previous, more_follows, read,
+                                                 written, first_kept);
+            }
         }
+        Vector::Copy(input + read, output + written);
         std::size_t done = 0;  // up to the end of the last letter or mark
         std::size_t dropped = 0;
         do {
@@ -62,6 +77,7 @@ template <class Vector>
         read += advanced;
         written += advanced - dropped;
     }
+    read += 1 - first_kept;
     return UnaccentRest(input, count, output, previous, more_follows, read, written);
 }
 
@@ -78,115 +94,251 @@ struct Sse2Vector {
     }
 };
 
-// The places of the set bits of each byte value, in order: the shuffle that keeps those bytes
-// of eight, closed up.
-constexpr std::array<std::uint64_t, 256> MakeClosingShuffles() {
+// The places of the set bits of each byte value, in order, each plus `first`: the shuffle
+// that keeps those bytes of the eight from `first` on, closed up.
+constexpr std::array<std::uint64_t, 256> MakeClosingShuffles(std::uint8_t first) {
     std::array<std::uint64_t, 256> shuffles{};
     for (unsigned keep = 0; keep < 256; ++keep) {
         unsigned kept = 0;
         for (unsigned place = 0; place < 8; ++place) {
-            if ((keep >> place & 1) != 0) shuffles[keep] |= std::uint64_t{place} << (8 * kept++);
+            if ((keep >> place & 1) != 0) {
+                shuffles[keep] |= std::uint64_t{first + place} << (8 * kept++);
+            }
         }
     }
     return shuffles;
 }
 
-constexpr std::array<std::uint64_t, 256> kClosingShuffles = MakeClosingShuffles();
+constexpr std::array<std::uint64_t, 256> kClosingShuffles = MakeClosingShuffles(0);
+constexpr std::array<std::uint64_t, 256> kUpperClosingShuffles = MakeClosingShuffles(8);
 
-// Converts a block of 32 bytes without marks by vector lookups: which of its bytes start one
-// of the 30 letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
+// The 30 letters for the lookups of the AVX2 version.
+struct Letter {
+    unsigned lead;  // 0 to 2 for C3 to C5
+    unsigned high;  // 0 to 3 for the continuation's 8x to Bx
+    unsigned low;
+    std::uint8_t continuation;
+    std::uint8_t plain;
+};
+constexpr Letter LetterOf(const CzechCodePoint& letter) {
+    return {(letter.code_point >> 6) - 3u, (letter.code_point >> 4 & 3u), letter.code_point & 0xFu,
+            static_cast<std::uint8_t>(0x80 | (letter.code_point & 0x3F)),
+            static_cast<std::uint8_t>(letter.plain)};
+}
+
+// Groups: 0 C3 8x/Ax, 1 C3 9x/Bx, 2 C4 8x, 3 C4 9x, 4 C5 8x, 5 C5 9x, 6 C5 Ax, 7 C5 Bx.
+constexpr std::array<std::uint8_t, 3> kLeadGroups = {0x03, 0x0C, 0xF0};
+constexpr std::array<std::uint8_t, 4> kHighGroups = {0x15, 0x2A, 0x41, 0x82};
+constexpr std::array<std::uint8_t, 3> kLeadOffsets = {0, 15, 10};
+constexpr std::array<std::uint8_t, 4> kHighOffsets = {0, 13, 0, 13};
+
+constexpr std::array<std::uint8_t, 16> MakeLowGroups() {
+    std::array<std::uint8_t, 16> groups{};
+    for (const CzechCodePoint& code_point : kCzechCodePoints) {
+        const Letter letter = LetterOf(code_point);
+        groups[letter.low] = static_cast<std::uint8_t>(
+            groups[letter.low] | (kLeadGroups[letter.lead] & kHighGroups[letter.high]));
+    }
+    return groups;
+}
+constexpr std::array<std::uint8_t, 16> kLowGroups = MakeLowGroups();
+
+// One table for both offsets, by the lead's low nibble (3 to 5) and by the continuation's high
+// nibble (8 to B); at C, the place of the mark's lead CC, a top bit that finds marks.
+constexpr std::array<std::uint8_t, 16> MakeOffsets() {
+    std::array<std::uint8_t, 16> offsets{};
+    for (unsigned lead = 0; lead < 3; ++lead) offsets[3 + lead] = kLeadOffsets[lead];
+    for (unsigned high = 0; high < 4; ++high) offsets[8 + high] = kHighOffsets[high];
+    offsets[0xC] = 0x80;
+    return offsets;
+}
+constexpr std::array<std::uint8_t, 16> kOffsets = MakeOffsets();
+
+// Each letter's plain letter, turned by its continuation (which the lookup turns back), at its
+// place: the small letters of C3 share their capitals' places.
+constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
+    std::array<std::uint8_t, 32> plain{};
+    for (const CzechCodePoint& code_point : kCzechCodePoints) {
+        const Letter letter = LetterOf(code_point);
+        const unsigned place =
+            (letter.low + kLeadOffsets[letter.lead] + kHighOffsets[letter.high]) & 31;
+        const auto stored = static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
+        if (plain[place] != 0 && plain[place] != stored) throw "two letters share a place";
+        plain[place] = stored;
+    }
+    return plain;
+}
+constexpr std::array<std::uint8_t, 32> kPlainLetters = MakePlainLetters();
+
+// The lookups of the groups find the 30 letters and nothing else.
+constexpr bool FindsTheLettersAlone() {
+    for (unsigned lead = 0; lead < 3; ++lead) {
+        for (unsigned continuation = 0x80; continuation < 0xC0; ++continuation) {
+            const unsigned group = kLeadGroups[lead] & kHighGroups[continuation >> 4 & 3] &
+                                   kLowGroups[continuation & 0xF];
+            const char32_t code_point = (lead + 3) << 6 | (continuation & 0x3F);
+            if ((group != 0) != (PlainLetterOf(code_point) != 0)) return false;
+        }
+    }
+    return true;
+}
+static_assert(FindsTheLettersAlone());
+
+// The marks for the AVX2 version, as bits: each mark's (1 acute, 2 caron, 4 ring) by its
+// second byte's low nibble, once for the letters 60 to 6F and once, three bits up, for 70 to
+// 7F; and the marks that each letter takes, by its low nibble and by its high nibble. The byte
+// before a mark is looked up with its 0x20 bit set, as a capital takes its small letter's.
+constexpr std::array<char16_t, 3> kMarks = {kCombiningAcute, kCombiningCaron, kCombiningRing};
+
+constexpr std::array<std::uint8_t, 16> MakeMarkBits() {
+    std::array<std::uint8_t, 16> bits{};
+    for (unsigned mark = 0; mark < 3; ++mark) {
+        bits[kMarks[mark] & 0xF] = static_cast<std::uint8_t>(9u << mark);
+    }
+    return bits;
+}
+constexpr std::array<std::uint8_t, 16> kMarkBits = MakeMarkBits();
+
+constexpr std::array<std::uint8_t, 16> MakeMarksTakenByLow() {
+    std::array<std::uint8_t, 16> taken{};
+    for (unsigned base = 0x60; base < 0x80; ++base) {
+        for (unsigned mark = 0; mark < 3; ++mark) {
+            if (MakesCzechLetter(base, kMarks[mark])) {
+                taken[base & 0xF] = static_cast<std::uint8_t>(taken[base & 0xF] |
+                                                              1u << (mark + (base >> 4 & 1) * 3));
+            }
+        }
+    }
+    return taken;
+}
+constexpr std::array<std::uint8_t, 16> kMarksTakenByLow = MakeMarksTakenByLow();
+constexpr std::array<std::uint8_t, 16> kMarksTakenByHigh = {0, 0, 0, 0, 0, 0, 0x07, 0x38};
+
+constexpr bool CapitalsTakeTheirSmallLettersMarks() {
+    for (unsigned base = 0x40; base < 0x60; ++base) {
+        for (const char16_t mark : kMarks) {
+            if (MakesCzechLetter(base, mark) != MakesCzechLetter(base | 0x20, mark)) return false;
+        }
+    }
+    return true;
+}
+static_assert(CapitalsTakeTheirSmallLettersMarks());
+
+// Converts a block of 32 bytes by vector lookups: which of its bytes start one of the 30
+// letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
 // to C5) and a continuation (its high and low nibbles): each pair of lead and high nibble is a
 // group of letters, one bit, and the three lookups of that bit agree only for the 30 letters.
-// Within a group the low nibble tells the letter: its place in a table of 32 capitals is the
-// low nibble and the group's offset, and the small letters of C3 are their capitals' 0x20
-// further. The kept bytes are then closed up by shuffles, eight at a time. Gives false for a
-// block with a mark, and leaves a letter that starts in the last byte to the next block.
+// The plain letter is in a table of 32 at the continuation's low nibble plus an offset for the
+// lead and one for the high nibble. The kept bytes are then closed up by shuffles, eight at a
+// time. A mark (its lead CC found in the table of offsets) is dropped when the byte before it
+// is an ASCII letter that takes it.
 struct Avx2Letters {
-    // Groups: 0 C3 8x/Ax, 1 C3 9x/Bx, 2 C4 8x, 3 C4 9x, 4 C5 8x, 5 C5 9x, 6 C5 Ax, 7 C5 Bx.
-    static constexpr std::array<std::uint8_t, 16> kLeadGroups = {0, 0, 0, 0x03, 0x0C, 0xF0};
-    static constexpr std::array<std::uint8_t, 16> kHighGroups = {0, 0, 0,    0,    0,    0,
-                                                                 0, 0, 0x15, 0x2A, 0x41, 0x82};
-    static constexpr std::array<std::uint8_t, 16> kLowGroups = {
-        0x40, 0x41, 0, 0x02, 0x40, 0x40, 0, 0x10, 0x30, 0x21, 0x0A, 0x08, 0x04, 0x87, 0xC4, 0x44};
-    // A group's offset, by its bit: groups 0 to 3 by the low nibble of the bit, 4 to 7 by the
-    // high one.
-    static constexpr std::array<std::uint8_t, 16> kLowOffsets = {0, 11, 0, 0, 4, 0, 0, 0, 10};
-    static constexpr std::array<std::uint8_t, 16> kHighOffsets = {0, 0, 14, 0, 0, 0, 0, 0, 12};
-    static constexpr std::string_view kCapitals = "Ss.OTt.Nn.U.AYUuCcDdEeRrIZz.....";
-
-    [[gnu::target("avx2")]] static __m256i Table(std::string_view bytes) {
-        return _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+    // A table for a byte shuffle of both lanes, with `bytes` from `first` on at the places
+    // from `at` of each. A whole vector, as loading it costs less than copying a lane.
+    template <std::size_t kSize>
+    static constexpr std::array<std::uint8_t, 32> Lookup(
+        const std::array<std::uint8_t, kSize>& bytes, std::size_t at, std::size_t first = 0) {
+        std::array<std::uint8_t, 32> table{};
+        for (std::size_t place = first; place < kSize && place - first + at < 16; ++place) {
+            table[place - first + at] = bytes[place];
+            table[place - first + at + 16] = bytes[place];
+        }
+        return table;
     }
-    [[gnu::target("avx2")]] static __m256i Table(const std::array<std::uint8_t, 16>& bytes) {
-        return Table(std::string_view(reinterpret_cast<const char*>(bytes.data()), 16));
+    [[gnu::target("avx2")]] static __m256i Table(const std::array<std::uint8_t, 32>& table) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(table.data()));
     }
 
-    // Keeps the bytes of `lane` whose bits in `keep` are set, closed up, at `output`: the
-    // bytes written.
-    [[gnu::target("avx2")]] static std::size_t Close(__m128i lane, std::uint32_t keep,
-                                                     std::uint8_t* output) {
+    // Keeps the bytes of `lane` whose bits in `keep` are set, closed up, at `output`.
+    [[gnu::target("avx2")]] static void Close(__m128i lane, std::uint32_t keep,
+                                              std::uint8_t* output) {
         const std::uint32_t low = keep & 0xFF;
-        const std::uint32_t high = keep >> 8 & 0xFF;
         const __m128i shuffle =
-            _mm_add_epi8(_mm_set_epi64x(static_cast<long long>(kClosingShuffles[high]),
-                                        static_cast<long long>(kClosingShuffles[low])),
-                         _mm_set_epi64x(0x0808080808080808, 0));
+            _mm_set_epi64x(static_cast<long long>(kUpperClosingShuffles[keep >> 8 & 0xFF]),
+                           static_cast<long long>(kClosingShuffles[low]));
         const __m128i closed = _mm_shuffle_epi8(lane, shuffle);
-        const auto low_count = static_cast<std::size_t>(__builtin_popcount(low));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(output), closed);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(output + low_count), _mm_srli_si128(closed, 8));
-        return low_count + static_cast<std::size_t>(__builtin_popcount(high));
+        _mm_storeh_pi(reinterpret_cast<__m64*>(output + __builtin_popcount(low)),
+                      _mm_castsi128_ps(closed));
     }
 
-    [[gnu::target("avx2")]] static bool Convert(const std::uint8_t* input, std::uint8_t* output,
-                                                std::size_t& read, std::size_t& written) {
+    // The first bytes of the marks that are dropped, or false for a mark that the vectors
+    // cannot decide.
+    [[gnu::target("avx2")]] static bool FindDroppedMarks(const std::uint8_t* input,
+                                                         std::uint32_t& dropped) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
-        if (_mm256_movemask_epi8(
-                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC)))) != 0) {
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input - 1));
+        const __m256i nibble = _mm256_set1_epi8(0x0F);
+        const __m256i marks = _mm256_and_si256(
+            _mm256_and_si256(
+                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC))),
+                _mm256_cmpeq_epi8(_mm256_and_si256(next, _mm256_set1_epi8(static_cast<char>(0xF0))),
+                                  _mm256_set1_epi8(static_cast<char>(0x80)))),
+            _mm256_shuffle_epi8(Table(Lookup(kMarkBits, 0)), _mm256_and_si256(next, nibble)));
+        // After a byte of 0x80 and above, the second of a letter or of a mark, the steps decide.
+        const auto no_marks = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(marks, _mm256_setzero_si256())));
+        if ((~no_marks & static_cast<std::uint32_t>(_mm256_movemask_epi8(before))) != 0) {
             return false;
         }
+        const __m256i small = _mm256_or_si256(before, _mm256_set1_epi8(0x20));
+        const __m256i taken = _mm256_and_si256(
+            marks, _mm256_and_si256(
+                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByLow, 0)),
+                                           _mm256_and_si256(small, nibble)),
+                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByHigh, 0)),
+                                           _mm256_and_si256(_mm256_srli_epi16(small, 4), nibble))));
+        dropped = ~static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(taken, _mm256_setzero_si256())));
+        return true;
+    }
+
+    // The block, or false, without writing, for a block with a mark's lead unless `kMarks`,
+    // and for one with a mark that the vectors cannot decide.
+    template <bool kMarks>
+    [[gnu::target("avx2"), gnu::always_inline]] static inline bool ConvertBlock(
+        const std::uint8_t* input, std::uint8_t* output, std::uint32_t& first_kept,
+        std::size_t& written) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
         const __m256i nibble = _mm256_set1_epi8(0x0F);
-        // Lead bytes C0 to CF give their low nibble, every other byte a zero from the lookup.
-        const __m256i lead =
-            _mm256_adds_epu8(_mm256_sub_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xC0))),
-                             _mm256_set1_epi8(0x70));
-        const __m256i next_low = _mm256_and_si256(next, nibble);
-        const __m256i next_high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
-        const __m256i group =
-            _mm256_and_si256(_mm256_and_si256(_mm256_shuffle_epi8(Table(kLeadGroups), lead),
-                                              _mm256_shuffle_epi8(Table(kHighGroups), next_high)),
-                             _mm256_shuffle_epi8(Table(kLowGroups), next_low));
-        const __m256i offset = _mm256_or_si256(
-            _mm256_shuffle_epi8(Table(kLowOffsets), _mm256_and_si256(group, nibble)),
-            _mm256_shuffle_epi8(Table(kHighOffsets),
-                                _mm256_and_si256(_mm256_srli_epi16(group, 4), nibble)));
-        const __m256i place =
-            _mm256_and_si256(_mm256_add_epi8(next_low, offset), _mm256_set1_epi8(0x1F));
-        // Places 0 to 15 from the first half of the capitals, 16 to 31 from the second.
-        const __m256i capital =
-            _mm256_or_si256(_mm256_shuffle_epi8(Table(kCapitals.substr(0, 16)),
-                                                _mm256_adds_epu8(place, _mm256_set1_epi8(0x70))),
-                            _mm256_shuffle_epi8(Table(kCapitals.substr(16)),
-                                                _mm256_sub_epi8(place, _mm256_set1_epi8(16))));
-        const __m256i in_c3 = _mm256_cmpeq_epi8(_mm256_and_si256(group, _mm256_set1_epi8(0x03)),
-                                                _mm256_setzero_si256());
-        const __m256i small =
-            _mm256_andnot_si256(in_c3, _mm256_and_si256(next, _mm256_set1_epi8(0x20)));
-        const __m256i no_letter = _mm256_cmpeq_epi8(group, _mm256_setzero_si256());
-        const __m256i converted =
-            _mm256_blendv_epi8(_mm256_or_si256(capital, small), bytes, no_letter);
-
-        auto letters = ~static_cast<std::uint32_t>(_mm256_movemask_epi8(no_letter));
-        std::uint32_t keep = ~(letters << 1);
-        read = 32;
-        if ((letters >> 31) != 0) {  // its second byte is in the next block
-            keep &= 0x7FFFFFFF;
-            read = 31;
+        // Lead bytes C0 to CE give their low nibble, every other byte 0F, a zero from the lookups.
+        const __m256i lead = _mm256_min_epu8(
+            _mm256_xor_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xC0))), nibble);
+        const __m256i low = _mm256_and_si256(next, nibble);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
+        const __m256i lead_offset = _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), lead);
+        std::uint32_t dropped = 0;  // the first bytes of the marks dropped
+        if (_mm256_movemask_epi8(lead_offset) != 0) {
+            if (!kMarks || !FindDroppedMarks(input, dropped)) return false;
         }
-        written = Close(_mm256_castsi256_si128(converted), keep & 0xFFFF, output);
-        written += Close(_mm256_extracti128_si256(converted, 1), keep >> 16, output + written);
+        const __m256i group = _mm256_and_si256(
+            _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kLeadGroups, 3)), lead),
+                             _mm256_shuffle_epi8(Table(Lookup(kHighGroups, 8)), high)),
+            _mm256_shuffle_epi8(Table(Lookup(kLowGroups, 0)), low));
+        const __m256i place = _mm256_add_epi8(
+            low,
+            _mm256_add_epi8(lead_offset, _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), high)));
+        // Places 0 to 15 from the first half of the table, 16 to 31 (bit 4, shifted to the top
+        // of the byte) from the second; the lookups take the low nibble.
+        const __m256i plain = _mm256_xor_si256(
+            _mm256_blendv_epi8(_mm256_shuffle_epi8(Table(Lookup(kPlainLetters, 0)), place),
+                               _mm256_shuffle_epi8(Table(Lookup(kPlainLetters, 0, 16)), place),
+                               _mm256_slli_epi16(place, 3)),
+            next);
+        const __m256i no_letter = _mm256_cmpeq_epi8(group, _mm256_setzero_si256());
+        const __m256i converted = _mm256_blendv_epi8(plain, bytes, no_letter);
+
+        // A letter's second byte is dropped, and both of a mark's, in the next block for a
+        // letter or a mark that ends this one.
+        const auto others = static_cast<std::uint32_t>(_mm256_movemask_epi8(no_letter));
+        const std::uint32_t keep = (others << 1 | first_kept) & ~(dropped | dropped << 1);
+        first_kept = (others & ~dropped) >> 31;
+        Close(_mm256_castsi256_si128(converted), keep & 0xFFFF, output);
+        Close(_mm256_extracti128_si256(converted, 1), keep >> 16,
+              output + __builtin_popcount(keep & 0xFFFF));
+        written += static_cast<std::size_t>(__builtin_popcount(keep));
         return true;
     }
 };
@@ -194,11 +346,16 @@ struct Avx2Letters {
 struct Avx2Vector {
     static constexpr std::size_t kWidth = 32;
     static constexpr bool kConvertsLetters = true;
+    template <bool kMarks>
     [[gnu::target("avx2")]] static bool ConvertLetters(const std::uint8_t* input,
-                                                       std::uint8_t* output, std::size_t& read,
+                                                       std::uint8_t* output,
+                                                       std::uint32_t& first_kept,
                                                        std::size_t& written) {
-        return Avx2Letters::Convert(input, output, read, written);
+        return Avx2Letters::ConvertBlock<kMarks>(input, output, first_kept, written);
     }
+    [[gnu::target("avx2"), gnu::noinline]] static UnaccentStep UnaccentWithMarks(
+        const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
+        bool more_follows, std::size_t read, std::size_t written, std::uint32_t first_kept);
     [[gnu::target("avx2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
@@ -219,6 +376,14 @@ struct Avx2Vector {
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
     return UnaccentBlocks<Avx2Vector>(input, count, output, previous, more_follows);
+}
+
+[[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten, gnu::noinline]] UnaccentStep
+Avx2Vector::UnaccentWithMarks(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
+                              std::uint8_t& previous, bool more_follows, std::size_t read,
+                              std::size_t written, std::uint32_t first_kept) {
+    return UnaccentBlocks<Avx2Vector, true>(input, count, output, previous, more_follows, read,
+                                            written, first_kept);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// Every version of the UTF-8 conversion this processor runs, on a letter, a mark or another
+// sequence at every place of the vectors' blocks: at their ends, across them, and at the end
+// of the buffer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/utf8_unaccent.h"
+
+namespace holovar {
+namespace {
+
+struct Piece {
+    std::string_view input;
+    std::string_view copy;
+};
+
+// Written out by hand: what each piece becomes after a plain letter.
+const Piece kPieces[] = {
+    {"\xC3\x81", "A"},                 // Á
+    {"\xC3\xBD", "y"},                 // ý
+    {"\xC4\x8D", "c"},                 // č
+    {"\xC4\x9A", "E"},                 // Ě
+    {"\xC5\x88", "n"},                 // ň
+    {"\xC5\xAE", "U"},                 // Ů
+    {"\xC5\xBE", "z"},                 // ž
+    {"\xC3\xA1\xC4\x8D", "ac"},        // áč
+    {"e\xCC\x8C", "e"},                // e and a caron
+    {"u\xCC\x8A", "u"},                // u and a ring
+    {"E\xCC\x81", "E"},                // E and an acute
+    {"e\xCC\x8C\xCC\x81", "e"},        // e and two marks, each after e
+    {"\xC4\x8D\xCC\x8C", "c"},         // č and a caron: č once more
+    {"x\xCC\x81", "x\xCC\x81"},        // x and an acute: no Czech letter
+    {"o\xCC\x8A", "o\xCC\x8A"},        // o and a ring: no Czech letter
+    {"\xC3\x80", "\xC3\x80"},          // À
+    {"\xC5\xBF", "\xC5\xBF"},          // ſ
+    {"\xC4\xC4\x8D", "\xC4\x63"},      // a lead without its continuation, then č: c
+    {"\xCC\xC3\x81", "\xCC\x41"},      // a mark's lead alone, then Á: A
+    {"\xE2\x82\xAC", "\xE2\x82\xAC"},  // €
+    {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    {"\x81\x8D", "\x81\x8D"},  // continuations alone
+};
+
+// Longer than the vectors' loops need for this many places at their start.
+constexpr std::size_t kTextSize = 200;
+constexpr std::size_t kPlaces = 100;
+
+std::string Copy(const Utf8UnaccentVersion& version, const std::string& text, bool more_follows,
+                 UnaccentStep& step, std::uint8_t& previous) {
+    std::vector<std::uint8_t> output(text.size());
+    step = version.function(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                            output.data(), previous, more_follows);
+    return {output.begin(), output.begin() + static_cast<std::ptrdiff_t>(step.written)};
+}
+
+TEST(Utf8Versions, GiveEachPieceItsCopyAtEveryPlace) {
+    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions()) {
+        for (const Piece& piece : kPieces) {
+            for (std::size_t place = 0; place < kPlaces; ++place) {
+                const std::string before(place, 'a');
+                const std::string after(kTextSize - place - piece.input.size(), 'b');
+                const std::string text = before + std::string(piece.input) + after;
+                UnaccentStep step{};
+                std::uint8_t previous = 'o';
+                const std::string copy = Copy(version, text, true, step, previous);
+                EXPECT_EQ(copy, before + std::string(piece.copy) + after)
+                    << version.name << ", piece " << &piece - kPieces << " at " << place;
+                EXPECT_EQ(step.read, text.size()) << version.name;
+                EXPECT_EQ(previous, 'b') << version.name;
+            }
+        }
+    }
+}
+
+TEST(Utf8Versions, HoldALastLeadBackOnlyWhenMoreFollows) {
+    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions()) {
+        for (const char lead : {'\xC3', '\xC4', '\xC5', '\xCC'}) {
+            for (std::size_t size = 60; size < 140; ++size) {
+                // Letters all along, so that the vectors convert up to the end.
+                std::string text;
+                while (text.size() + 3 < size) text += "\xC5\x99o";
+                text.resize(size - 1, 'o');
+                text += lead;
+                for (const bool more_follows : {true, false}) {
+                    UnaccentStep step{};
+                    std::uint8_t previous = 'o';
+                    const std::string copy = Copy(version, text, more_follows, step, previous);
+                    std::string expected;
+                    for (std::size_t start = 0; start + 3 < size; start += 3) expected += "ro";
+                    expected.resize(expected.size() + (size - 1) % 3, 'o');
+                    if (!more_follows) expected += lead;
+                    EXPECT_EQ(copy, expected) << version.name << ", " << size << " bytes";
+                    EXPECT_EQ(step.read, size - (more_follows ? 1 : 0))
+                        << version.name << ", " << size << " bytes";
+                    EXPECT_EQ(previous, static_cast<std::uint8_t>(expected.back())) << version.name;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace holovar
