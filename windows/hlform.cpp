@@ -82,16 +82,23 @@ void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
 }
 
 void TForm1::HandlePendingEvents() {
-    // Looking at the queue costs more than converting a chunk, so it is looked at when a
-    // millisecond has passed since the last look.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_events_ < std::chrono::milliseconds(1)) return;
-    last_events_ = now;
-    OwningApplication().ProcessMessages();
+    // Looking at the queue costs more than converting a chunk, so between progress updates it is
+    // looked at once a millisecond of the run has passed since the last look.
+    if (std::chrono::steady_clock::now() - last_events_ < std::chrono::milliseconds(1)) return;
+    ProcessEvents();
 }
 
 void TForm1::ShowProgress(std::uint64_t done, std::uint64_t size) {
+    // Whatever the clock says, every event that came before a progress update is handled
+    // before it shows.
+    ProcessEvents();
     SetCaption(ProgressCaption(done, size));
+}
+
+void TForm1::ProcessEvents() {
+    OwningApplication().ProcessMessages();
+    // From the end of the look: a window opened meanwhile does not count as the run's time.
+    last_events_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace holovar

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ namespace holovar {
 // A line with every kind of Czech accent, and its unaccented copy.
 inline const std::string kCzechLine = Cp1250(u"Příliš žluťoučký kůň úpěl ďábelské ódy.\r\n");
 inline const std::string kPlainLine = "Prilis zlutoucky kun upel dabelske ody.\r\n";
+
+// An input of many buffers, so that the window acts while its run is amid the files. What
+// the window does at a progress caption it does before the next one, however fast the run goes.
+inline constexpr std::size_t kLongInput = 16 * 1024 * 1024;
 
 // The language file beside the program, which the window reads at creation.
 std::string LanguageFilePath();

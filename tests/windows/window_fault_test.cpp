@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "language/profile_reader.h"
 #include "platform/forms/dpi.h"
@@ -18,73 +19,67 @@
 namespace holovar {
 namespace {
 
-// A run long enough that the window handles its events many times after the first progress.
-constexpr std::size_t kLongInput = 16 * 1024 * 1024;
+// A window that the user opens during a run, and how the test answers it.
+struct WindowDuringARun {
+    std::string_view what;
+    forms::Button TForm1::*opener;
+    // Answers `window`; a file dialog chooses `chosen`.
+    void (*answer)(HWND window, const std::string& chosen);
+    bool chooses;
+};
 
-TEST_F(MainWindowTest, TheFileDialogDuringARunPausesItAndTheRunWritesTheWholeCopy) {
+TEST_F(MainWindowTest, AWindowOpenedDuringARunPausesItAndTheRunWritesTheWholeCopy) {
+    const WindowDuringARun windows[] = {
+        {"file dialog", &TForm1::PrBut,
+         [](HWND dialog, const std::string& chosen) { ChooseInFileDialog(dialog, chosen); }, true},
+        {"About window", &TForm1::AboutBut,
+         [](HWND about, const std::string&) {
+             const AboutBoxChildren children = FindAboutBoxChildren(about, forms::ScreenDpi(about));
+             ::SendMessageW(children.ok_button, BM_CLICK, 0, 0);
+         },
+         false},
+    };
     const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
     const std::string chosen = WriteFile("kratky.txt", kCzechLine);
-    TForm1& form = StartProgram();
-    form.Edit1.SetText(input);
-    std::size_t captions_when_chosen = 0;
-    watcher_.ThenAnswer([&](HWND dialog) {
-        captions_when_chosen = recorder_->Captions().size();
-        ChooseInFileDialog(dialog, chosen);
-    });
-    bool opened = false;
-    recorder_->on_caption = [&](const std::string& caption) {
-        if (opened || caption != "Holovar (5%)") return;
-        opened = true;
-        PostClick(form.PrBut);
-    };
-    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
-
     const std::string output = FolderPath() + "dlouhy2.txt";
-    EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, kLongInput));
-    EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, kLongInput));
-    // The run stood still while the dialog was open: no caption came between its opening at
-    // 5% and the choice.
-    EXPECT_EQ(captions_when_chosen, 1u);
-    ASSERT_EQ(watcher_.Boxes().size(), 1u);
-    EXPECT_EQ(watcher_.Boxes()[0].text, "Changes were saved to file " + output + ".");
-    // The choice stands, and converting it works.
-    EXPECT_EQ(form.Edit1.Text(), chosen);
-    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+    TForm1& form = StartProgram();
+    for (const WindowDuringARun& row : windows) {
+        SCOPED_TRACE(row.what);
+        form.Edit1.SetText(input);
+        const std::size_t boxes_before = watcher_.Boxes().size();
+        HWND shown = nullptr;
+        std::string caption_when_answered;
+        watcher_.ThenAnswer([&](HWND window) {
+            shown = window;
+            caption_when_answered = recorder_->Captions().back();
+            row.answer(window, chosen);
+        });
+        bool opened = false;
+        recorder_->on_caption = [&](const std::string& caption) {
+            if (opened || caption != "Holovar (5%)") return;
+            opened = true;
+            PostClick(form.*row.opener);
+        };
+        ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+        recorder_->on_caption = nullptr;
+
+        ASSERT_NE(shown, nullptr) << "no window showed";
+        EXPECT_FALSE(::IsWindow(shown)) << "the window outlived its closing";
+        // The run stood still while the window was open: no caption came between its opening
+        // at 5% and its answer.
+        EXPECT_EQ(caption_when_answered, "Holovar (5%)");
+        EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, kLongInput));
+        EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, kLongInput));
+        ASSERT_EQ(watcher_.Boxes().size(), boxes_before + 1);
+        EXPECT_EQ(watcher_.Boxes().back().text, "Changes were saved to file " + output + ".");
+        EXPECT_EQ(form.Caption(), "Holovar");
+        // The file dialog's choice stands, and converting what the box names works.
+        EXPECT_EQ(form.Edit1.Text(), row.chooses ? chosen : input);
+        ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+        EXPECT_EQ(watcher_.Boxes().size(), boxes_before + 2);
+        std::cout << "[ figures  ] real faults tried: 1 " << row.what << " opened during a run\n";
+    }
     EXPECT_EQ(ReadFile(FolderPath() + "kratky2.txt"), kPlainLine);
-    std::cout << "[ figures  ] real faults tried: 1 file dialog opened during a run\n";
-}
-
-TEST_F(MainWindowTest, TheAboutWindowDuringARunPausesItAndTheRunWritesTheWholeCopy) {
-    const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
-    TForm1& form = StartProgram();
-    form.Edit1.SetText(input);
-    std::size_t captions_when_closed = 0;
-    HWND about = nullptr;
-    watcher_.ThenAnswer([&](HWND window) {
-        about = window;
-        captions_when_closed = recorder_->Captions().size();
-        const AboutBoxChildren children = FindAboutBoxChildren(window, forms::ScreenDpi(window));
-        ::SendMessageW(children.ok_button, BM_CLICK, 0, 0);
-    });
-    bool opened = false;
-    recorder_->on_caption = [&](const std::string& caption) {
-        if (opened || caption != "Holovar (5%)") return;
-        opened = true;
-        PostClick(form.AboutBut);
-    };
-    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
-
-    ASSERT_NE(about, nullptr) << "no About window showed";
-    EXPECT_FALSE(::IsWindow(about)) << "the About window outlived its closing";
-    // The run stood still while the About window was open.
-    EXPECT_EQ(captions_when_closed, 1u);
-    const std::string output = FolderPath() + "dlouhy2.txt";
-    EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, kLongInput));
-    EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, kLongInput));
-    ASSERT_EQ(watcher_.Boxes().size(), 1u);
-    EXPECT_EQ(watcher_.Boxes()[0].text, "Changes were saved to file " + output + ".");
-    EXPECT_EQ(form.Caption(), "Holovar");
-    std::cout << "[ figures  ] real faults tried: 1 About window opened during a run\n";
 }
 
 TEST_F(MainWindowTest, ARunWhoseOutputIsTheRunningInputFailsAndLeavesThatInputWhole) {

@@ -1,5 +1,5 @@
 // WH_CALLWNDPROC sees the messages sent to the window (WM_SETTEXT, WM_DESTROY); WH_GETMESSAGE
-// sees those it takes from its queue (a posted WM_CLOSE).
+// sees those it takes from its queue (a posted WM_CLOSE, a mark).
 #include "tests/windows/window_recorder.h"
 
 #include <stdexcept>
@@ -57,8 +57,9 @@ LRESULT CALLBACK WindowRecorder::OnRetrieved(int code, WPARAM wparam, LPARAM lpa
     WindowRecorder* recorder = active_recorder;
     const auto* retrieved = reinterpret_cast<const MSG*>(lparam);
     if (code == HC_ACTION && wparam == PM_REMOVE && recorder != nullptr &&
-        retrieved->hwnd == recorder->window_ && retrieved->message == WM_CLOSE) {
-        recorder->log_.push_back("close");
+        retrieved->hwnd == recorder->window_) {
+        if (retrieved->message == WM_CLOSE) recorder->log_.push_back("close");
+        if (retrieved->message == kMark) recorder->log_.push_back("mark");
     }
     return ::CallNextHookEx(nullptr, code, wparam, lparam);
 }

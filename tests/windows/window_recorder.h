@@ -1,5 +1,5 @@
-// Logs what happens to the window under test: each caption set, each close request it takes
-// from its queue, and its destruction, through hooks on the thread.
+// Logs what happens to the window under test: each caption set, each close request and mark it
+// takes from its queue, and its destruction, through hooks on the thread.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,10 @@ namespace holovar {
 
 class WindowRecorder {
   public:
+    // A message of the tests' own, which the window ignores: posted to it, it is logged as
+    // "mark" when the window takes it from its queue.
+    static constexpr UINT kMark = WM_APP + 1;
+
     WindowRecorder(HWND window, EventLog& log);
     ~WindowRecorder();
     WindowRecorder(const WindowRecorder&) = delete;

@@ -40,6 +40,32 @@ TEST_F(MainWindowTest, ARunShowsItsProgressThenTheMessageThenTheBareCaption) {
     EXPECT_EQ(form.Caption(), "Holovar");
 }
 
+TEST_F(MainWindowTest, AnEventPostedAtEachProgressCaptionIsHandledBeforeTheNextOne) {
+    TForm1& form = StartProgram();
+    recorder_->on_caption = [&](const std::string& caption) {
+        if (caption != "Holovar") ::PostMessageW(form.Handle(), WindowRecorder::kMark, 0, 0);
+    };
+    // A short run shows all its progress at its end, in a moment; a long one between chunks.
+    for (const std::size_t size : {std::size_t{1000}, kLongInput}) {
+        SCOPED_TRACE(size);
+        const std::string input = WriteFile("dopis.txt", Repeated(kCzechLine, size));
+        form.Edit1.SetText(input);
+        log_.clear();
+        ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+
+        const std::string output = FolderPath() + "dopis2.txt";
+        EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, size));
+        EventLog expected;
+        for (const std::string& caption : EveryFivePerCent()) {
+            expected.push_back(caption);
+            expected.push_back("mark");
+        }
+        expected.push_back("box Warning: Changes were saved to file " + output + ".");
+        expected.push_back("caption Holovar");
+        EXPECT_EQ(log_, expected);
+    }
+}
+
 TEST_F(MainWindowTest, AFileGoneAfterTheButtonWasEnabledGivesTheErrorBoxAndTheWindowGoesOn) {
     const std::string input = WriteFile("dopis.txt", kCzechLine);
     TForm1& form = StartProgram();
@@ -80,9 +106,6 @@ TEST_F(MainWindowTest, TheExitButtonEndsTheProgram) {
     EXPECT_EQ(form.Handle(), nullptr);
     EXPECT_EQ(log_, (EventLog{"close", "destroyed"}));
 }
-
-// A long run, so that the queue is looked at many times after its first progress caption.
-constexpr std::size_t kLongInput = 16 * 1024 * 1024;
 
 TEST_F(MainWindowTest, ACloseRequestDuringARunEndsTheProgramAfterTheRunAndItsMessage) {
     const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
