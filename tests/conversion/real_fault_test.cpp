@@ -2,6 +2,7 @@
 // system allows, and an output name taken by a read-only file.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "conversion/conversion_run.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/support/deep_file.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
@@ -39,43 +41,43 @@ std::set<std::string> NamesIn(const TempFolder& folder) {
     return names;
 }
 
-struct LongPathCase {
-    std::string_view what;
-    std::string input_name;  // in the temporary folder
-    bool input_exists;
-};
+// Runs on `input`, which the system refuses, and checks that the run ends with the system's own
+// error and creates nothing; gives that error's code.
+std::uint32_t SystemCodeOfARefusedRun(const TempFolder& folder, const std::string& input) {
+    const std::set<std::string> names_before = NamesIn(folder);
+    test_support::RecordingWindow window;
+    const std::optional<platform::IoError> error = test_support::RunOn(input, window);
+    EXPECT_TRUE(error) << "the run completed";
+    if (!error) return 0;
+    // The system's own error, not one of the run's.
+    EXPECT_NE(error->SystemCode(), 0u);
+    EXPECT_EQ(error->what(), platform::IoErrorText(error->SystemCode()));
+    EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
+    EXPECT_EQ(window.events_calls, 0u);
+    return error->SystemCode();
+}
 
-TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
+TEST(RealFaults, AnOutputNameOneByteTooLongEndsTheRunWithTheSystemsError) {
     // 255 bytes is the longest name both systems hold: the copy's name is one byte longer.
-    const std::string longest_name = std::string(251, 'n') + ".txt";
-    std::string deep_path;
-    for (int level = 0; level < 40; ++level) deep_path += std::string(200, 'd') + "/";
-    const LongPathCase cases[] = {
-        {"an output name one byte too long", longest_name, true},
-        {"an input path of 8000 bytes", deep_path + "dopis.txt", false},
-    };
-    std::size_t tried = 0;
-    for (const LongPathCase& row : cases) {
-        SCOPED_TRACE(row.what);
-        TempFolder folder;
-        const std::string input = folder.PathOf(row.input_name);
-        if (row.input_exists) WriteBytes(input, kCzech);
-        const std::set<std::string> names_before = NamesIn(folder);
-        test_support::RecordingWindow window;
-        const std::optional<platform::IoError> error = test_support::RunOn(input, window);
-        ASSERT_TRUE(error) << "the run completed";
-        // The system's own error, not one of the run's.
-        EXPECT_NE(error->SystemCode(), 0u);
-        EXPECT_EQ(error->what(), platform::IoErrorText(error->SystemCode()));
-        if (row.input_exists) {
-            EXPECT_EQ(ReadBytes(input), kCzech);
-        }
-        EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
-        EXPECT_EQ(window.events_calls, 0u);
-        ++tried;
-    }
-    std::cout << "[ figures  ] real faults tried: " << tried
-              << " paths longer than the system allows\n";
+    TempFolder folder;
+    const std::string input = folder.PathOf(std::string(251, 'n') + ".txt");
+    WriteBytes(input, kCzech);
+    SystemCodeOfARefusedRun(folder, input);
+    EXPECT_EQ(ReadBytes(input), kCzech);
+    std::cout << "[ figures  ] real faults tried: 1 output name one byte too long\n";
+}
+
+TEST(RealFaults, AnInputPathOf8000BytesEndsTheRunWithTheErrorThatPathGives) {
+    // The file is there, 40 folders of 200 bytes deep.
+    TempFolder folder;
+    const test_support::DeepFile input(folder.Path(), std::string(200, 'd'), 40, "dopis.txt",
+                                       kCzech);
+    ASSERT_GT(input.Path().size(), 8000u);
+    const std::uint32_t expected = input.OpenError();
+    ASSERT_NE(expected, 0u) << "the system opens a path of " << input.Path().size() << " bytes";
+    EXPECT_EQ(SystemCodeOfARefusedRun(folder, input.Path()), expected);
+    std::cout << "[ figures  ] real faults tried: 1 input path of 8000 bytes, naming a file that "
+                 "is there\n";
 }
 
 TEST(RealFaults, AnOutputNameTakenByAReadOnlyFileEndsTheRunAndKeepsThatFile) {

@@ -3,91 +3,12 @@
 // away, and makes no symbolic link (CreateSymbolicLinkW does nothing and answers success), so
 // the Unix side of the same files does it, through the Unix programs that Wine can start.
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "platform/win32.h"
-#include "platform/win32_text.h"
 #include "tests/support/file_modes.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/unix_side_win32.h"
 
 namespace holovar::test_support {
-
-namespace {
-
-// Wine's own exports from kernel32, which name a file on its Unix side and back.
-using UnixFileNameFunction = char*(__cdecl*)(const wchar_t*);
-using DosFileNameFunction = wchar_t*(__cdecl*)(const char*);
-
-template <typename Function>
-Function WineFunction(const char* name) {
-    const FARPROC found = ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name);
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("not under Wine, which has ") + name +
-                                 ": no Unix side to set permissions or make links with");
-    }
-    // Through the generic function pointer type, which any function pointer converts to.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
-}
-
-// The Unix name of `path`, quoted for /bin/sh.
-std::string QuotedUnixName(std::string_view path) {
-    static const auto unix_file_name =
-        WineFunction<UnixFileNameFunction>("wine_get_unix_file_name");
-    char* const name = unix_file_name(platform::Wide(path).c_str());
-    if (name == nullptr) throw std::runtime_error("no Unix name for " + std::string(path));
-    std::string quoted = "'";
-    for (const char* c = name; *c != '\0'; ++c) quoted += *c == '\'' ? "'\\''" : std::string(1, *c);
-    quoted += '\'';
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return quoted;
-}
-
-std::wstring UnixShell() {
-    static const auto dos_file_name = WineFunction<DosFileNameFunction>("wine_get_dos_file_name");
-    wchar_t* const name = dos_file_name("/bin/sh");
-    if (name == nullptr) throw std::runtime_error("no Windows name for /bin/sh");
-    std::wstring shell(name);
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return shell;
-}
-
-bool Exists(const std::string& path) {
-    return ::GetFileAttributesW(platform::Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// Runs `command` with /bin/sh. Wine starts a Unix program without a handle to wait on or an
-// exit status, so the command's last step makes a folder that tells whether it succeeded.
-void RunOnUnixSide(const std::string& command) {
-    const TempFolder signals;
-    const std::string done = signals.PathOf("done");
-    const std::string failed = signals.PathOf("failed");
-    const std::string script = "(" + command + ") && mkdir " + QuotedUnixName(done) + " || mkdir " +
-                               QuotedUnixName(failed);
-    if (script.find_first_of("\"\\") != std::string::npos) {
-        throw std::runtime_error("a Unix command that cannot be quoted: " + command);
-    }
-    const std::wstring shell = UnixShell();
-    std::wstring line = L"sh -c \"" + platform::Wide(script) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(shell.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started)) {
-        throw std::runtime_error("cannot start /bin/sh for: " + command);
-    }
-    if (started.hProcess != nullptr) ::CloseHandle(started.hProcess);
-    if (started.hThread != nullptr) ::CloseHandle(started.hThread);
-    // A generous bound, so that a shell that never answers fails the test instead of hanging it.
-    for (int waited = 0; waited < 6000; ++waited) {
-        if (Exists(done)) return;
-        if (Exists(failed)) throw std::runtime_error("failed on the Unix side: " + command);
-        ::Sleep(10);
-    }
-    throw std::runtime_error("no answer from the Unix side for: " + command);
-}
-
-}  // namespace
 
 void SetPermissions(std::string_view path, std::filesystem::perms permissions) {
     const auto mode = static_cast<unsigned>(permissions & std::filesystem::perms::all);
