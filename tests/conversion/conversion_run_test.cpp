@@ -19,6 +19,7 @@
 #include "platform/io_error.h"
 #include "tests/conversion/run_samples.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/open_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
 
@@ -326,8 +327,11 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted
     ASSERT_GT(converted, platform::kByteFileBufferSize);
     ASSERT_LT(converted, 2 * platform::kByteFileBufferSize);
     RecordingWindow window;
-    window.on_events = [&window](std::size_t) {
-        if (window.progress.size() == kStepsDone) throw platform::IoError("Disk full", 0);
+    bool open_during_the_run = false;
+    window.on_events = [&](std::size_t) {
+        if (window.progress.size() != kStepsDone) return;
+        open_during_the_run = test_support::IsHeldOpen(input) && test_support::IsHeldOpen(output);
+        throw platform::IoError("Disk full", 0);
     };
     EXPECT_EQ(Run(input, window), "Disk full");
 
@@ -336,11 +340,10 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted
     EXPECT_GE(copy.size(), converted);
     EXPECT_LE(copy.size(), size);
     EXPECT_EQ(copy, Repeated(kPlain, copy.size()));
-    // Where the system keeps others from writing open files, these opens fail while the run's
-    // files are still open.
+    // The system saw both files held open during the run, and neither after it.
+    EXPECT_TRUE(open_during_the_run);
     for (const std::string& path : {input, output}) {
-        EXPECT_TRUE(std::fstream(FileSystemPath(path), std::ios::in | std::ios::out).is_open())
-            << path << " is still open";
+        EXPECT_FALSE(test_support::IsHeldOpen(path)) << path << " is still open";
     }
 }
 
