@@ -48,6 +48,7 @@ class TForm1 : public forms::Form, private RunFrontEnd {
 
     void HandlePendingEvents() override;
     void ShowProgress(std::uint64_t done, std::uint64_t size) override;
+    // Handles the queue's events now, and starts the millisecond over.
     void ProcessEvents();
 
     std::chrono::steady_clock::time_point last_events_{};
