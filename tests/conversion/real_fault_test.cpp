@@ -29,16 +29,6 @@ constexpr std::string_view kCzech =
     "\xC8"
     "esk\xFD text";  // "Český text"
 
-// The names in `folder`.
-std::set<std::string> NamesIn(const TempFolder& folder) {
-    std::set<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(test_support::FileSystemPath(folder.Path()))) {
-        names.insert(test_support::ProgramPath(entry.path().filename()));
-    }
-    return names;
-}
-
 struct LongPathCase {
     std::string_view what;
     std::string input_name;  // in the temporary folder
@@ -60,7 +50,7 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
         TempFolder folder;
         const std::string input = folder.PathOf(row.input_name);
         if (row.input_exists) WriteBytes(input, kCzech);
-        const std::set<std::string> names_before = NamesIn(folder);
+        const std::set<std::string> names_before = folder.Names();
         test_support::RecordingWindow window;
         const std::optional<platform::IoError> error = test_support::RunOn(input, window);
         ASSERT_TRUE(error) << "the run completed";
@@ -70,7 +60,7 @@ TEST(RealFaults, PathsLongerThanTheSystemAllowsEndTheRunWithTheSystemsError) {
         if (row.input_exists) {
             EXPECT_EQ(ReadBytes(input), kCzech);
         }
-        EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
+        EXPECT_EQ(folder.Names(), names_before) << "the run created a file";
         EXPECT_EQ(window.events_calls, 0u);
         ++tried;
     }

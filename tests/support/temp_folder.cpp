@@ -29,6 +29,14 @@ bool TryCreateFolder(std::string_view path) {
     return std::filesystem::create_directory(FileSystemPath(path), error);
 }
 
+std::set<std::string> TempFolder::Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        names.insert(ProgramPath(entry.path().filename()));
+    }
+    return names;
+}
+
 void WriteBytes(std::string_view path, std::string_view bytes) {
     std::ofstream file(FileSystemPath(path), std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
