@@ -25,8 +25,17 @@ NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD d
 
 namespace detail {
 
+// Sharing only reading, so that no one writes the input during the run, ours included when
+// it is another run's copy. A file that another program holds open for writing, a log or a
+// document, cannot be opened so: it is read sharing all, as that program needs.
 NativeFile OpenForReading(std::string_view path) {
-    return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    try {
+        return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    } catch (const IoError& error) {
+        if (error.SystemCode() != ERROR_SHARING_VIOLATION) throw;
+        return OpenChecked(path, GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    }
 }
 
 // Not CREATE_ALWAYS, which empties an existing file first: ext4 writes a file that was emptied
