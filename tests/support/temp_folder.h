@@ -23,6 +23,10 @@ class TempFolder {
     // `name` inside the folder, as the program's text.
     std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
 
+    // A file's name in the folder, under folders made for it, whose path is `path_length`
+    // characters long: deeper than the system's usual limit when that is over 260.
+    std::string DeepName(std::size_t path_length) const;
+
     // The names in the folder itself, as the program's texts.
     std::set<std::string> Names() const;
 
