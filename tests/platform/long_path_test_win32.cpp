@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 
@@ -52,6 +54,21 @@ TEST(LongPath, APathLongerThanMaxPathKeepsItsLength) {
     for (int level = 0; level < 10; ++level) path += std::string(100, 'd') + "\\";
     path += "dopis.txt";
     EXPECT_EQ(Narrow(WideFilePath(path)), R"(\\?\)" + path);
+}
+
+TEST(LongPath, APathLongerThanTheSystemHoldsFailsWithTheSystemsError) {
+    // Past the 32767 characters of the longest path that Windows holds.
+    std::string path = R"(C:\)";
+    while (path.size() < 40000) path += std::string(200, 'd') + "\\";
+    path += "dopis.txt";
+    EXPECT_FALSE(IsExistingFile(path));
+    try {
+        ByteReader reader(path);
+        ADD_FAILURE() << "the path was opened";
+    } catch (const IoError& error) {
+        EXPECT_NE(error.SystemCode(), 0u);
+        EXPECT_EQ(error.what(), IoErrorText(error.SystemCode()));
+    }
 }
 
 }  // namespace
