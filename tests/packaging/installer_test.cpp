@@ -265,9 +265,11 @@ TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceC
 
     const std::string language_file = test_support::ProgramPath(folder / L"language.ini");
     std::string czech = ReadBytes(language_file).value_or("");
-    const std::size_t current = czech.find("Current=English");
+    // The key's own line, not the comment that names both values.
+    const std::size_t current = czech.find("\nCurrent=English\r");
     ASSERT_NE(current, std::string::npos);
-    czech.replace(current, std::string_view("Current=English").size(), Cp1250(u"Current=Česky"));
+    czech.replace(current, std::string_view("\nCurrent=English").size(),
+                  Cp1250(u"\nCurrent=Česky"));
     WriteBytes(language_file, czech);
     const std::vector<std::string> czech_texts = ExpectedTexts(folder, "Česky");
     EXPECT_NE(czech_texts, ExpectedTexts(fs::path(L"C:\\nowhere"), "English"))
