@@ -62,7 +62,8 @@ void Release(NativeFile file);
 }  // namespace detail
 
 // An existing file opened for reading at its start; others may read it but not write it
-// meanwhile where the system can say so. Every failure throws IoError.
+// meanwhile where the system can say so, unless another program has it open for writing
+// already. Every failure throws IoError.
 class ByteReader {
   public:
     explicit ByteReader(std::string_view path);

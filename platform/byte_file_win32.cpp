@@ -1,11 +1,12 @@
-// Byte files over Win32 file handles; paths are converted exactly to UTF-16.
+// Byte files over Win32 file handles; paths are converted exactly to UTF-16, and made absolute
+// with the long-path prefix.
 #include <string>
 
 #include "platform/byte_file.h"
 #include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
+#include "platform/long_path_win32.h"
 #include "platform/win32.h"
-#include "platform/win32_text.h"
 
 namespace holovar::platform {
 
@@ -15,7 +16,7 @@ HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
     const HANDLE handle =
-        file_calls::CreateFileW(Wide(path).c_str(), access, share, disposition,
+        file_calls::CreateFileW(WideFilePath(path).c_str(), access, share, disposition,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(handle);
@@ -25,8 +26,17 @@ NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD d
 
 namespace detail {
 
+// Sharing only reading, so that no one writes the input during the run, ours included when
+// it is another run's copy. A file that another program holds open for writing, a log or a
+// document, cannot be opened so: it is read sharing all, as that program needs.
 NativeFile OpenForReading(std::string_view path) {
-    return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    try {
+        return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    } catch (const IoError& error) {
+        if (error.SystemCode() != ERROR_SHARING_VIOLATION) throw;
+        return OpenChecked(path, GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    }
 }
 
 // Not CREATE_ALWAYS, which empties an existing file first: ext4 writes a file that was emptied
@@ -74,7 +84,7 @@ bool IsSameFile(NativeFile file, std::string_view path) {
     if (!file_calls::GetFileInformationByHandle(Handle(file), &mine)) ThrowLastIoError();
     // No access is asked for, so the file's sharing rules do not keep us from looking.
     const HANDLE other = file_calls::CreateFileW(
-        Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        WideFilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
     if (other == INVALID_HANDLE_VALUE) {
         // Nothing there cannot be this open file. Any other failure leaves the question open,
@@ -105,7 +115,7 @@ void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 }  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
-    const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
+    const DWORD attributes = file_calls::GetFileAttributesW(WideFilePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }

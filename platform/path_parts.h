@@ -36,4 +36,11 @@ constexpr std::string_view ExtensionPart(std::string_view path,
     return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
 }
 
+// `path` without one pair of double quotes around it, as Explorer's "Copy as path" gives it. No
+// Windows name holds a double quote, so the quoted path names the same file.
+constexpr std::string_view WithoutEnclosingQuotes(std::string_view path) {
+    if (path.size() < 2 || path.front() != '"' || path.back() != '"') return path;
+    return path.substr(1, path.size() - 2);
+}
+
 }  // namespace holovar::platform

@@ -36,11 +36,19 @@ stage_win32() {
     for program in holovar holovar-cli; do
         i686-w64-mingw32-strip -o "$2/$program.exe" "$1/app/$program.exe"
     done
-    cp resources/language.ini "$2/language.ini"
+    # The zip's users read Czech: its language file names Česky, in Windows-1250. The installer
+    # names the language chosen on its first page, and carries the English file, $2-english.ini,
+    # for that.
+    LC_ALL=C sed 's/^Current=English\r$/Current=\xC8esky\r/' resources/language.ini \
+        >"$2/language.ini"
+    LC_ALL=C grep -q $'^Current=\xC8esky\r$' "$2/language.ini"
+    cp resources/language.ini "$2-english.ini"
     crlf LICENSE >"$2/LICENSE.txt"
-    sed "s/@VERSION@/$version/" packaging/windows/README.txt | crlf >"$2/README.txt"
+    # UTF-8 for its Czech, with the byte order mark by which Notepad knows it.
+    { printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$version/" packaging/windows/README.txt; } |
+        crlf >"$2/README.txt"
     # The installer keeps the files' times.
-    touch -d "@$SOURCE_DATE_EPOCH" "$2"/*
+    touch -d "@$SOURCE_DATE_EPOCH" "$2"/* "$2-english.ini"
 }
 
 echo "== $zip"
@@ -58,6 +66,7 @@ with zipfile.ZipFile(sys.argv[1]) as archive:
     for name in ["LICENSE.txt", "README.txt", "language.ini"]:
         text = archive.read(name)
         assert text.count(b"\n") == text.count(b"\r\n") > 0, f"{name} has lines not ended by CRLF"
+    assert b"\r\nCurrent=\xc8esky\r\n" in archive.read("language.ini"), "the zip's language is not Czech"
     for name in ["holovar-cli.exe", "holovar.exe"]:
         assert archive.read(name)[:2] == b"MZ", f"{name} is no Windows program"
 print("the zip holds", ", ".join(names))
@@ -77,15 +86,23 @@ echo "== $setup"
 # The installer of the files in $1, written to $2.
 make_installer() {
     makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_FOUR="$version_four" \
-        -DSTAGE="$PWD/$1" -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$2" \
+        -DSTAGE="$PWD/$1" -DENGLISH_LANGUAGE_FILE="$PWD/$1-english.ini" \
+        -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$2" \
         packaging/windows/holovar.nsi
 }
 make_installer "$win32" "$setup"
 make_installer build/dist/stage/win32-again build/dist/stage/again-setup.exe
 cmp "$setup" build/dist/stage/again-setup.exe
 echo "built twice, the same bytes"
+# Every check under an English system, and the language file's under a Czech one too: Wine takes
+# the system's language from the Unix locale that a program is started in, and the programs it
+# starts keep it.
 scripts/wine_session.sh build/dist/wine-installer env HOLOVAR_SETUP="$PWD/$setup" \
-    HOLOVAR_STAGE="$PWD/$win32" wine build/windows/tests/packaging/installer_tests.exe
+    HOLOVAR_STAGE="$PWD/$win32" HOLOVAR_ENGLISH_LANGUAGE_FILE="$PWD/$win32-english.ini" sh -c '
+        HOLOVAR_SYSTEM_LANGUAGE=en wine build/windows/tests/packaging/installer_tests.exe &&
+        HOLOVAR_SYSTEM_LANGUAGE=cs LC_ALL=cs_CZ.UTF-8 \
+            wine build/windows/tests/packaging/installer_tests.exe --gtest_filter="*SystemsLanguage*"'
+
 rm -rf build/dist/wine-installer
 
 echo "== $deb"

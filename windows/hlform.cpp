@@ -59,10 +59,15 @@ void TForm1::PrButClick() {
     Edit1.SetText(OpenDialog1.FileName());
 }
 
-void TForm1::Edit1Change() { HolovarBut.SetEnabled(platform::IsExistingFile(Edit1.Text())); }
+// The path box's file, taken without the quotes of a path copied from Explorer.
+std::string TForm1::ChosenPath() const {
+    return std::string(platform::WithoutEnclosingQuotes(Edit1.Text()));
+}
+
+void TForm1::Edit1Change() { HolovarBut.SetEnabled(platform::IsExistingFile(ChosenPath())); }
 
 void TForm1::HolovarButClick() {
-    const std::string output_path = ConversionRun(Edit1.Text(), TextEncoding::kAuto, *this);
+    const std::string output_path = ConversionRun(ChosenPath(), TextEncoding::kAuto, *this);
     // A message box with no owner, an OK button and no icon; the caption is bare after it.
     forms::ShowMessageBox(MessagePrefix + output_path + ".", MessageTitle);
     SetCaption(kProductName);

@@ -45,6 +45,7 @@ class TForm1 : public forms::Form, private RunFrontEnd {
 
   private:
     void LoadLanguageTexts();
+    std::string ChosenPath() const;
 
     void HandlePendingEvents() override;
     void ShowProgress(std::uint64_t done, std::uint64_t size) override;

@@ -1,8 +1,9 @@
 ; Holovar's installer: the programs, the language file and the licence into Program Files\Holovar
-; (or the folder given with /D=), a Start-menu shortcut, and an entry in the system's list of
-; programs whose uninstaller takes it all away again. makensis is given VERSION, the version,
-; and VERSION_FOUR, the same as four numbers; STAGE, the folder of the files to install; ICON,
-; the program's icon; and OUTFILE.
+; (or the folder given with /D=), a Start-menu shortcut, a Send To entry for the installing user,
+; and an entry in the system's list of programs whose uninstaller takes it all away again.
+; makensis is given VERSION, the version, and VERSION_FOUR, the same as four numbers; STAGE, the
+; folder of the files to install, whose language file names Česky; ENGLISH_LANGUAGE_FILE, the
+; same file naming English; ICON, the program's icon; and OUTFILE.
 Unicode true
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -65,12 +66,23 @@ Section "Holovar"
     SetOutPath "$INSTDIR"
     File "${STAGE}\holovar.exe"
     File "${STAGE}\holovar-cli.exe"
-    File "${STAGE}\language.ini"
+    ; The language file names the language chosen on the first page; a silent install takes the
+    ; system's.
+    ${If} $LANGUAGE == ${LANG_CZECH}
+        File "${STAGE}\language.ini"
+    ${Else}
+        File "/oname=language.ini" "${ENGLISH_LANGUAGE_FILE}"
+    ${EndIf}
     File "${STAGE}\LICENSE.txt"
     File "${STAGE}\README.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\Holovar.lnk" "$INSTDIR\holovar.exe"
+    ; Send To is each user's own: the installing user's gets the entry.
+    SetShellVarContext current
+    CreateDirectory "$SENDTO"
+    CreateShortcut "$SENDTO\Holovar.lnk" "$INSTDIR\holovar.exe"
+    SetShellVarContext all
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Holovar"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -78,6 +90,9 @@ Section "Holovar"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\holovar.exe"
+    ; The uninstaller's language, and the language file's as installed; a silent install has no
+    ; page after which the interface would keep it.
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Installer Language" $LANGUAGE
     ; In KiB, as the list of programs shows it.
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
@@ -90,12 +105,16 @@ Function un.onInit
     !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
-; $0 becomes 1 when the installed language file holds the very bytes that were installed, a copy
-; of which the uninstaller carries.
+; $0 becomes 1 when the installed language file holds the very bytes that were installed, in the
+; language that the installer ran in, a copy of which the uninstaller carries.
 Function un.IsLanguageFileAsInstalled
     StrCpy $0 0
     InitPluginsDir
-    File "/oname=$PLUGINSDIR\language.ini" "${STAGE}\language.ini"
+    ${If} $LANGUAGE == ${LANG_CZECH}
+        File "/oname=$PLUGINSDIR\language.ini" "${STAGE}\language.ini"
+    ${Else}
+        File "/oname=$PLUGINSDIR\language.ini" "${ENGLISH_LANGUAGE_FILE}"
+    ${EndIf}
     ClearErrors
     FileOpen $1 "$INSTDIR\language.ini" r
     FileOpen $2 "$PLUGINSDIR\language.ini" r
@@ -142,5 +161,8 @@ Section "Uninstall"
     RMDir "$INSTDIR"
 
     Delete "$SMPROGRAMS\Holovar.lnk"
+    SetShellVarContext current
+    Delete "$SENDTO\Holovar.lnk"
+    SetShellVarContext all
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -108,6 +108,30 @@ TEST(HolovarCli, ConvertsTheNamedFilesAndReportsAsUsersExpect) {
     }
 }
 
+TEST(HolovarCli, ConvertsAFileDeeperThanMaxPath) {
+    // 300 characters, past the 260 of MAX_PATH; named whole, and from the folder it is in.
+    TempFolder folder;
+    const std::string name = folder.DeepName(300);
+    const std::string input = folder.PathOf(name);
+    ASSERT_EQ(input.size(), 300u);
+    const std::string output = input.substr(0, input.size() - 4) + "2.txt";
+    TempFolder streams;
+    for (const std::string& argument : {input, name}) {
+        SCOPED_TRACE(argument);
+        WriteBytes(input, kCzech);
+        std::filesystem::remove(FileSystemPath(output));
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           {argument},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr")};
+        EXPECT_EQ(test_support::RunProgram(run), 0);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        EXPECT_EQ(ReadBytes(output), kPlain);
+        EXPECT_EQ(ReadBytes(input), kCzech);
+    }
+}
+
 struct EncodingCase {
     std::vector<std::string> options;
     std::string_view input;

@@ -31,20 +31,10 @@ constexpr std::string_view kCzech =
     "\xC8"
     "esk\xFD text";  // "Český text"
 
-// The names in `folder`.
-std::set<std::string> NamesIn(const TempFolder& folder) {
-    std::set<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(test_support::FileSystemPath(folder.Path()))) {
-        names.insert(test_support::ProgramPath(entry.path().filename()));
-    }
-    return names;
-}
-
 // Runs on `input`, which the system refuses, and checks that the run ends with the system's own
 // error and creates nothing; gives that error's code.
 std::uint32_t SystemCodeOfARefusedRun(const TempFolder& folder, const std::string& input) {
-    const std::set<std::string> names_before = NamesIn(folder);
+    const std::set<std::string> names_before = folder.Names();
     test_support::RecordingWindow window;
     const std::optional<platform::IoError> error = test_support::RunOn(input, window);
     EXPECT_TRUE(error) << "the run completed";
@@ -52,7 +42,7 @@ std::uint32_t SystemCodeOfARefusedRun(const TempFolder& folder, const std::strin
     // The system's own error, not one of the run's.
     EXPECT_NE(error->SystemCode(), 0u);
     EXPECT_EQ(error->what(), platform::IoErrorText(error->SystemCode()));
-    EXPECT_EQ(NamesIn(folder), names_before) << "the run created a file";
+    EXPECT_EQ(folder.Names(), names_before) << "the run created a file";
     EXPECT_EQ(window.events_calls, 0u);
     return error->SystemCode();
 }

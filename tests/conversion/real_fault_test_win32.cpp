@@ -1,16 +1,20 @@
 // On Windows others may read the input during a run but not write, shorten or remove it: the
-// run's open file keeps them from it, and the copy is the whole input.
+// run's open file keeps them from it, and the copy is the whole input. A file that another
+// program already holds open for writing is read all the same.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "conversion/conversion_run.h"
+#include "platform/win32.h"
+#include "platform/win32_text.h"
 #include "tests/conversion/run_samples.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,6 +70,79 @@ TEST(RealFaults, NoOneCanChangeTheInputDuringTheRun) {
     }
     std::cout << "[ figures  ] real faults tried: " << tried
               << " changes of the input refused during the run\n";
+}
+
+// The file at a path held open for writing by another program, hold_open_for_writing, as long
+// as this lives.
+class HeldOpenFile {
+  public:
+    explicit HeldOpenFile(std::string_view path) {
+        SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        HANDLE holders_input = nullptr;
+        HANDLE holders_output = nullptr;
+        if (!::CreatePipe(&holders_input, &input_, &inherited, 0) ||
+            !::CreatePipe(&output_, &holders_output, &inherited, 0)) {
+            throw std::runtime_error("cannot make the holder's pipes");
+        }
+        // Only the holder's ends are its own: the input ends when ours closes.
+        ::SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
+        ::SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
+        wchar_t program[MAX_PATH] = {};
+        ::GetFullPathNameW(platform::Wide(HOLOVAR_HOLD_OPEN).c_str(), MAX_PATH, program, nullptr);
+        std::wstring line = L"\"" + std::wstring(program) + L"\" \"" + platform::Wide(path) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = holders_input;
+        startup.hStdOutput = holders_output;
+        startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        const BOOL started = ::CreateProcessW(program, line.data(), nullptr, nullptr, TRUE, 0,
+                                              nullptr, nullptr, &startup, &holder_);
+        ::CloseHandle(holders_input);
+        ::CloseHandle(holders_output);
+        if (!started) throw std::runtime_error("cannot start hold_open_for_writing");
+        ::CloseHandle(holder_.hThread);
+        // It says so once the file is open; it ends without a word when it cannot open it.
+        std::string said;
+        char byte = 0;
+        DWORD count = 0;
+        while (::ReadFile(output_, &byte, 1, &count, nullptr) && count == 1 && byte != '\n') {
+            if (byte != '\r') said += byte;  // its standard output ends lines with CR LF
+        }
+        held_ = said == "held";
+    }
+
+    ~HeldOpenFile() {
+        ::CloseHandle(input_);
+        ::WaitForSingleObject(holder_.hProcess, INFINITE);
+        ::CloseHandle(holder_.hProcess);
+        ::CloseHandle(output_);
+    }
+
+    HeldOpenFile(const HeldOpenFile&) = delete;
+    HeldOpenFile& operator=(const HeldOpenFile&) = delete;
+
+    bool Held() const { return held_; }
+
+  private:
+    HANDLE input_ = nullptr;
+    HANDLE output_ = nullptr;
+    PROCESS_INFORMATION holder_{};
+    bool held_ = false;
+};
+
+TEST(RealFaults, AFileThatAnotherProgramHoldsOpenForWritingIsConverted) {
+    test_support::TempFolder folder;
+    const std::string input = folder.PathOf("zápis.log");
+    const std::string original(3 * platform::kByteFileBufferSize, '\xE8');  // "č"
+    test_support::WriteBytes(input, original);
+    const HeldOpenFile held(input);
+    ASSERT_TRUE(held.Held()) << "the other program could not open the file";
+
+    test_support::RecordingWindow window;
+    EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), folder.PathOf("zápis2.log"));
+    EXPECT_EQ(ReadBytes(folder.PathOf("zápis2.log")), std::string(original.size(), 'c'));
+    EXPECT_EQ(ReadBytes(input), original);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The Windows installer, run silently as a user's script runs it: what it puts on the system,
-// the installed program showing the installed language file's texts, and the uninstaller,
-// silent or clicked through, taking everything away again but a language file that the user
-// changed and wants kept. make dist runs it in a Wine prefix of its own, with HOLOVAR_SETUP
-// naming the installer and HOLOVAR_STAGE the folder of the files it installs.
+// the language file naming the system's language, the installed program showing that file's
+// texts, and the uninstaller, silent or clicked through, taking everything away again but a
+// language file that the user changed and wants kept. make dist runs it in a Wine prefix of its
+// own, with HOLOVAR_SETUP naming the installer, HOLOVAR_STAGE the folder of the files it
+// installs (whose language file names Česky), HOLOVAR_ENGLISH_LANGUAGE_FILE the same file naming
+// English, and HOLOVAR_SYSTEM_LANGUAGE the system's language that it set up for Wine: cs or en.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +56,19 @@ std::wstring PathFromEnvironment(const char* name) {
     return path;
 }
 
+// The language that a silent install names in the language file: the system's, where the
+// installer speaks it.
+std::string SystemsLanguageSection() {
+    return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_CZECH ? "Česky" : "English";
+}
+
+// The language file that the installer puts in place on this system.
+fs::path InstalledLanguageFile() {
+    return SystemsLanguageSection() == "Česky"
+               ? fs::path(PathFromEnvironment("HOLOVAR_STAGE")) / L"language.ini"
+               : fs::path(PathFromEnvironment("HOLOVAR_ENGLISH_LANGUAGE_FILE"));
+}
+
 std::wstring ShellFolder(int folder) {
     wchar_t path[MAX_PATH] = {};
     if (FAILED(::SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path))) {
@@ -96,6 +111,9 @@ bool EntryExists() {
 
 // The Start-menu shortcut, for every user of the machine.
 fs::path ShortcutFile() { return fs::path(ShellFolder(CSIDL_COMMON_PROGRAMS)) / L"Holovar.lnk"; }
+
+// The installing user's Send To entry.
+fs::path SendToFile() { return fs::path(ShellFolder(CSIDL_SENDTO)) / L"Holovar.lnk"; }
 
 // The program that a shortcut starts; none when it cannot be read.
 std::optional<std::wstring> ShortcutTarget(const fs::path& shortcut) {
@@ -193,8 +211,9 @@ class Installer : public testing::Test {
         EXPECT_EQ(FileNames(folder), kInstalledFiles);
         const fs::path stage(PathFromEnvironment("HOLOVAR_STAGE"));
         for (const std::string& name : kStagedFiles) {
+            const fs::path staged = name == "language.ini" ? InstalledLanguageFile() : stage / name;
             EXPECT_EQ(ReadBytes(test_support::ProgramPath(folder / name)),
-                      ReadBytes(test_support::ProgramPath(stage / name)))
+                      ReadBytes(test_support::ProgramPath(staged)))
                 << name;
         }
 
@@ -217,11 +236,13 @@ class Installer : public testing::Test {
         EXPECT_LE(*estimated, bytes / 1024 + kInstalledFiles.size());
 
         EXPECT_EQ(ShortcutTarget(ShortcutFile()), (folder / L"holovar.exe").wstring());
+        EXPECT_EQ(ShortcutTarget(SendToFile()), (folder / L"holovar.exe").wstring());
     }
 
     static void ExpectNoEntryNorShortcut() {
         EXPECT_FALSE(EntryExists()) << "the uninstall entry is left";
         EXPECT_FALSE(fs::exists(ShortcutFile())) << "the Start-menu shortcut is left";
+        EXPECT_FALSE(fs::exists(SendToFile())) << "the Send To entry is left";
     }
 };
 
@@ -229,8 +250,7 @@ TEST_F(Installer, InstallsIntoProgramFilesAndUninstallsWithoutATrace) {
     const fs::path folder = fs::path(ShellFolder(CSIDL_PROGRAM_FILES)) / L"Holovar";
     ASSERT_EQ(Install(L""), 0u);
     ExpectInstalledInto(folder);
-    // The shipped file names English, whose texts it has.
-    EXPECT_EQ(ShownTexts(folder / L"holovar.exe"), ExpectedTexts(folder, "English"));
+    EXPECT_EQ(ShownTexts(folder / L"holovar.exe"), ExpectedTexts(folder, SystemsLanguageSection()));
 
     ASSERT_EQ(Uninstall(), 0u);
     EXPECT_FALSE(fs::exists(folder)) << "the program's folder is left";
@@ -245,9 +265,11 @@ TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceC
 
     const std::string language_file = test_support::ProgramPath(folder / L"language.ini");
     std::string czech = ReadBytes(language_file).value_or("");
-    const std::size_t current = czech.find("Current=English");
+    // The key's own line, not the comment that names both values.
+    const std::size_t current = czech.find("\nCurrent=English\r");
     ASSERT_NE(current, std::string::npos);
-    czech.replace(current, std::string_view("Current=English").size(), Cp1250(u"Current=Česky"));
+    czech.replace(current, std::string_view("\nCurrent=English").size(),
+                  Cp1250(u"\nCurrent=Česky"));
     WriteBytes(language_file, czech);
     const std::vector<std::string> czech_texts = ExpectedTexts(folder, "Česky");
     EXPECT_NE(czech_texts, ExpectedTexts(fs::path(L"C:\\nowhere"), "English"))
@@ -258,6 +280,22 @@ TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceC
     ASSERT_EQ(Uninstall(), 0u);
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"language.ini"});
     EXPECT_EQ(ReadBytes(language_file), czech);
+    ExpectNoEntryNorShortcut();
+    fs::remove_all(folder);
+}
+
+TEST_F(Installer, NamesTheSystemsLanguageInTheLanguageFileAndTakesThatFileWithoutAsking) {
+    const char* asked = std::getenv("HOLOVAR_SYSTEM_LANGUAGE");
+    ASSERT_NE(asked, nullptr) << "HOLOVAR_SYSTEM_LANGUAGE is not set";
+    const std::string language = std::string_view(asked) == "cs" ? "Česky" : "English";
+    ASSERT_EQ(SystemsLanguageSection(), language) << "Wine did not take the language set up";
+    const fs::path folder = L"C:\\Holovar";
+    ASSERT_EQ(Install(L" /D=" + folder.wstring()), 0u);
+    EXPECT_EQ(ReadCurrentLanguage(test_support::ProgramPath(folder) + "\\"), language);
+    EXPECT_EQ(ShownTexts(folder / L"holovar.exe"), ExpectedTexts(folder, language));
+
+    EXPECT_EQ(UninstallAsAUser(IDYES), std::vector<std::string>{}) << "the uninstaller asked";
+    EXPECT_FALSE(fs::exists(folder)) << "the program's folder is left";
     ExpectNoEntryNorShortcut();
     fs::remove_all(folder);
 }

@@ -53,5 +53,27 @@ TEST(PathParts, WithoutRulesNamedThoseOfTheSystemItRunsOnApply) {
     }
 }
 
+struct QuotedCase {
+    std::string_view path;
+    std::string_view unquoted;
+};
+
+TEST(PathParts, OnePairOfEnclosingDoubleQuotesIsLeftOut) {
+    const QuotedCase cases[] = {
+        {R"("C:\texty\dopis.txt")", R"(C:\texty\dopis.txt)"},
+        {R"(C:\texty\dopis.txt)", R"(C:\texty\dopis.txt)"},
+        {R"(""C:\dopis.txt"")", R"("C:\dopis.txt")"},
+        {R"("C:\dopis.txt)", R"("C:\dopis.txt)"},
+        {R"(C:\dopis.txt")", R"(C:\dopis.txt")"},
+        {R"(C:\"a"\dopis.txt)", R"(C:\"a"\dopis.txt)"},
+        {R"("")", ""},
+        {R"(")", R"(")"},
+        {"", ""},
+    };
+    for (const QuotedCase& row : cases) {
+        EXPECT_EQ(WithoutEnclosingQuotes(row.path), row.unquoted) << "path " << row.path;
+    }
+}
+
 }  // namespace
 }  // namespace holovar::platform

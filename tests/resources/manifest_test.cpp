@@ -1,6 +1,6 @@
 // The application manifest, as Windows read it into this program's activation context:
-// the program's name and version, system-DPI aware, common controls 6, run as the user who
-// started it, and the Windows versions it was made for.
+// the program's name and version, system-DPI aware, aware of long paths, common controls 6, run
+// as the user who started it, and the Windows versions it was made for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,14 +46,25 @@ TEST(Manifest, NamesTheProgramWithTheProjectVersion) {
     EXPECT_NE(manifest.find(identity), std::string_view::npos) << identity;
 }
 
-TEST(Manifest, MakesTheProgramSystemDpiAware) {
+// A setting of the manifest's windowsSettings, as Windows read it; empty when it has none.
+std::wstring WindowsSetting(const wchar_t* schema, const wchar_t* name) {
     wchar_t value[16] = {};
     SIZE_T length = 0;
-    ASSERT_TRUE(::QueryActCtxSettingsW(0, nullptr,
-                                       L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
-                                       L"dpiAware", value, std::size(value), &length))
-        << "error " << ::GetLastError();
-    EXPECT_EQ(std::wstring_view(value), L"true");
+    if (!::QueryActCtxSettingsW(0, nullptr, schema, name, value, std::size(value), &length)) {
+        ADD_FAILURE() << "no " << platform::Narrow(name) << ": error " << ::GetLastError();
+    }
+    return value;
+}
+
+TEST(Manifest, MakesTheProgramSystemDpiAware) {
+    EXPECT_EQ(WindowsSetting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
+              L"true");
+}
+
+TEST(Manifest, MakesTheProgramAwareOfLongPaths) {
+    EXPECT_EQ(
+        WindowsSetting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"longPathAware"),
+        L"true");
 }
 
 TEST(Manifest, BringsCommonControls6) {

@@ -1,6 +1,7 @@
 // Temporary folders and whole-file reads and writes for the tests, over std::filesystem.
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -27,6 +28,31 @@ TempFolder::~TempFolder() {
 bool TryCreateFolder(std::string_view path) {
     std::error_code error;
     return std::filesystem::create_directory(FileSystemPath(path), error);
+}
+
+std::string TempFolder::DeepName(std::size_t path_length) const {
+    constexpr std::string_view kFile = "dopis.txt";
+    // Folders of up to 100 characters, each with the separator that ends the folder's own path.
+    const char separator = path_.back();
+    std::string name;
+    std::size_t left = path_length - path_.size() - kFile.size();
+    while (left > 0) {
+        std::size_t folder = std::min<std::size_t>(left, 101);
+        // The last folder needs a character besides its separator.
+        if (left - folder == 1) --folder;
+        name += std::string(folder - 1, 'd') + separator;
+        left -= folder;
+    }
+    std::filesystem::create_directories(folder_ / FileSystemPath(name));
+    return name + std::string(kFile);
+}
+
+std::set<std::string> TempFolder::Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        names.insert(ProgramPath(entry.path().filename()));
+    }
+    return names;
 }
 
 void WriteBytes(std::string_view path, std::string_view bytes) {

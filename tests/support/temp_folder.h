@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ class TempFolder {
 
     // `name` inside the folder, as the program's text.
     std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
+
+    // A file's name in the folder, under folders made for it, whose path is `path_length`
+    // characters long: deeper than the system's usual limit when that is over 260.
+    std::string DeepName(std::size_t path_length) const;
+
+    // The names in the folder itself, as the program's texts.
+    std::set<std::string> Names() const;
 
   private:
     std::filesystem::path folder_;

@@ -80,11 +80,13 @@ void LogPixelsSetting::Write(DWORD dpi) {
                      sizeof(dpi));
 }
 
-StartedProgram::StartedProgram(std::string_view program_file) {
+StartedProgram::StartedProgram(std::string_view program_file,
+                               const std::vector<std::string>& arguments) {
     const std::wstring name = platform::Wide(program_file);
     wchar_t program[MAX_PATH] = {};
     ::GetFullPathNameW(name.c_str(), MAX_PATH, program, nullptr);
     std::wstring line = L"\"" + std::wstring(program) + L"\"";
+    for (const std::string& argument : arguments) line += L" \"" + platform::Wide(argument) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     if (!::CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,

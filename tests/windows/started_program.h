@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -29,8 +31,10 @@ class LogPixelsSetting {
 // its main window found once it shows.
 class StartedProgram {
   public:
-    // `program` may be a Unix path from "/", which names the current drive's file.
-    explicit StartedProgram(std::string_view program);
+    // `program` may be a Unix path from "/", which names the current drive's file. Each of
+    // `arguments` is passed in double quotes, as the shell passes a file's path.
+    explicit StartedProgram(std::string_view program,
+                            const std::vector<std::string>& arguments = {});
     // Ends the program if it is still running.
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;

@@ -66,6 +66,41 @@ TEST_F(MainWindowTest, AnEventPostedAtEachProgressCaptionIsHandledBeforeTheNextO
     }
 }
 
+TEST_F(MainWindowTest, APathInDoubleQuotesIsConvertedAsThePathItQuotes) {
+    // As Explorer's "Copy as path" puts it on the clipboard.
+    const std::string input = WriteFile("Čeština\\dopis.txt", kCzechLine);
+    TForm1& form = StartProgram();
+    Type(form.Edit1.Handle(), "\"" + input + "\"");
+    ASSERT_TRUE(form.HolovarBut.Enabled());
+    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+
+    const std::string output = FolderPath() + "Čeština\\dopis2.txt";
+    EXPECT_EQ(ReadFile(output), kPlainLine);
+    EXPECT_EQ(ReadFile(input), kCzechLine);
+    EXPECT_EQ(log_.back(), "caption Holovar");
+    EXPECT_TRUE(std::find(log_.begin(), log_.end(),
+                          "box Warning: Changes were saved to file " + output + ".") != log_.end());
+    EXPECT_EQ(form.Edit1.Text(), "\"" + input + "\"") << "the path box keeps what was typed";
+}
+
+TEST_F(MainWindowTest, AFileDeeperThanMaxPathIsConverted) {
+    // 300 characters, past the 260 of MAX_PATH.
+    const test_support::TempFolder folder;
+    const std::string input = folder.PathOf(folder.DeepName(300));
+    ASSERT_EQ(input.size(), 300u);
+    test_support::WriteBytes(input, kCzechLine);
+    TForm1& form = StartProgram();
+    Type(form.Edit1.Handle(), input);
+    ASSERT_TRUE(form.HolovarBut.Enabled());
+    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+
+    const std::string output = input.substr(0, input.size() - 4) + "2.txt";
+    EXPECT_EQ(ReadFile(output), kPlainLine);
+    EXPECT_EQ(ReadFile(input), kCzechLine);
+    EXPECT_TRUE(std::find(log_.begin(), log_.end(),
+                          "box Warning: Changes were saved to file " + output + ".") != log_.end());
+}
+
 TEST_F(MainWindowTest, AFileGoneAfterTheButtonWasEnabledGivesTheErrorBoxAndTheWindowGoesOn) {
     const std::string input = WriteFile("dopis.txt", kCzechLine);
     TForm1& form = StartProgram();
