@@ -81,7 +81,7 @@ TEST_F(TextReferenceTest, TheCopyIsTheReferencesInChunksOfEverySize) {
 }
 
 TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
-    const auto versions = SupportedUtf8UnaccentVersions();
+    const auto versions = SupportedUtf8UnaccentVersions(LetterSet::kCzech);
     ASSERT_EQ(versions.front().name, "plain");
     for (const Text& text : texts_) {
         // Starts and lengths of every remainder against the vectors' widths.

@@ -57,7 +57,7 @@ std::string Copy(const Utf8UnaccentVersion& version, const std::string& text, bo
 }
 
 TEST(Utf8Versions, GiveEachPieceItsCopyAtEveryPlace) {
-    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions()) {
+    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions(LetterSet::kCzech)) {
         for (const Piece& piece : kPieces) {
             for (std::size_t place = 0; place < kPlaces; ++place) {
                 const std::string before(place, 'a');
@@ -76,7 +76,7 @@ TEST(Utf8Versions, GiveEachPieceItsCopyAtEveryPlace) {
 }
 
 TEST(Utf8Versions, HoldALastLeadBackOnlyWhenMoreFollows) {
-    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions()) {
+    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions(LetterSet::kCzech)) {
         for (const char lead : {'\xC3', '\xC4', '\xC5', '\xCC'}) {
             for (std::size_t size = 60; size < 140; ++size) {
                 // Letters all along, so that the vectors convert up to the end.
