@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "conversion/kernel_choice.h"
 #include "conversion/unaccent_bytes_versions.h"
 
 namespace holovar {
@@ -21,7 +22,7 @@ std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage pa
 }
 
 const UnaccentBytesVersion& ChosenUnaccentBytesVersion(CodePage page, LetterSet letters) {
-    return SupportedUnaccentBytesVersions(page, letters).back();
+    return ChooseVersion(SupportedUnaccentBytesVersions(page, letters), RequestedKernel());
 }
 
 }  // namespace holovar

@@ -27,7 +27,8 @@ struct UnaccentBytesVersion {
 std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage page,
                                                                      LetterSet letters);
 
-// The version that conversions use: the fastest this processor can run.
+// The version that conversions use: the fastest this processor can run, or the one that
+// HOLOVAR_KERNEL asks for (kernel_choice.h). Its name says which ran.
 const UnaccentBytesVersion& ChosenUnaccentBytesVersion(CodePage page, LetterSet letters);
 
 }  // namespace holovar

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "conversion/kernel_choice.h"
 #include "conversion/utf8_unaccent_versions.h"
 
 namespace holovar {
@@ -34,7 +35,7 @@ Utf8CountingFunction Utf8CountingUnaccent(LetterSet letters) {
 }
 
 const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters) {
-    return SupportedUtf8UnaccentVersions(letters).back();
+    return ChooseVersion(SupportedUtf8UnaccentVersions(letters), RequestedKernel());
 }
 
 }  // namespace holovar

@@ -52,7 +52,8 @@ struct Utf8UnaccentVersion {
 // last. Each gives the same bytes.
 std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet letters);
 
-// The version that conversions use: the fastest this processor can run.
+// The version that conversions use: the fastest this processor can run, or the one that
+// HOLOVAR_KERNEL asks for (kernel_choice.h). Its name says which ran.
 const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters);
 
 }  // namespace holovar
