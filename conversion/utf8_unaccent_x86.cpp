@@ -126,11 +126,143 @@ constexpr Letter LetterOf(const LetterCodePoint& letter) {
             static_cast<std::uint8_t>(letter.plain)};
 }
 
-// Groups: 0 C3 8x/Ax, 1 C3 9x/Bx, 2 C4 8x, 3 C4 9x, 4 C5 8x, 5 C5 9x, 6 C5 Ax, 7 C5 Bx.
-constexpr std::array<std::uint8_t, 3> kLeadGroups = {0x03, 0x0C, 0xF0};
-constexpr std::array<std::uint8_t, 4> kHighGroups = {0x15, 0x2A, 0x41, 0x82};
-constexpr std::array<std::uint8_t, 3> kLeadOffsets = {0, 15, 10};
-constexpr std::array<std::uint8_t, 4> kHighOffsets = {0, 13, 0, 13};
+// Each letter's plain letter, turned by its continuation, which the lookup turns back: the
+// capitals and small letters of C3 (8x and Ax, 9x and Bx) store the same.
+constexpr std::uint8_t StoredOf(const Letter& letter) {
+    return static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
+}
+
+// What the letters of a lead and a continuation's high nibble store, by the low nibble; 0 for
+// none.
+using Row = std::array<std::uint8_t, 16>;
+constexpr Row RowOf(unsigned lead, unsigned high) {
+    Row row{};
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, code_point)) continue;
+        const Letter letter = LetterOf(code_point);
+        if (letter.lead == lead && letter.high == high) row[letter.low] = StoredOf(letter);
+    }
+    return row;
+}
+
+// A group of letters for each pair of lead and high nibble that has some, a bit of the lookups
+// each: a pair shares the group of the pair two high nibbles below when both store the same.
+struct Groups {
+    std::array<std::uint8_t, 3> lead{};
+    std::array<std::uint8_t, 4> high{};
+};
+constexpr Groups MakeGroups() {
+    Groups groups;
+    unsigned next = 0;
+    for (unsigned lead = 0; lead < 3; ++lead) {
+        std::array<unsigned, 4> bit_of{};
+        for (unsigned high = 0; high < 4; ++high) {
+            const Row row = RowOf(lead, high);
+            if (row == Row{}) continue;
+            if (high >= 2 && RowOf(lead, high - 2) == row) {
+                bit_of[high] = bit_of[high - 2];
+            } else {
+                if (next == 8) throw "more groups than the bits of a byte";
+                bit_of[high] = 1u << next++;
+            }
+            groups.lead[lead] = static_cast<std::uint8_t>(groups.lead[lead] | bit_of[high]);
+            groups.high[high] = static_cast<std::uint8_t>(groups.high[high] | bit_of[high]);
+        }
+    }
+    return groups;
+}
+constexpr Groups kGroups = MakeGroups();
+constexpr std::array<std::uint8_t, 3> kLeadGroups = kGroups.lead;
+constexpr std::array<std::uint8_t, 4> kHighGroups = kGroups.high;
+
+// The offsets to the place in the table of 32 plain letters: the continuation's low nibble plus
+// one for the lead and one for the high nibble. Letters may share a place only when they store
+// the same.
+struct Offsets {
+    std::array<std::uint8_t, 3> lead{};
+    std::array<std::uint8_t, 4> high{};
+};
+
+constexpr std::array<Letter, 30> MakeCzechLetters() {
+    std::array<Letter, 30> letters{};
+    std::size_t next = 0;
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (Holds(LetterSet::kCzech, code_point)) letters[next++] = LetterOf(code_point);
+    }
+    return letters;
+}
+constexpr std::array<Letter, 30> kCzechLetters = MakeCzechLetters();
+
+// Whether the letters of each lead, of the first `highs` high nibbles, agree on their places.
+constexpr bool PlacesAgreeWithinLeads(const Offsets& offsets, unsigned highs) {
+    std::array<std::array<std::uint8_t, 32>, 3> stored{};
+    for (const Letter& letter : kCzechLetters) {
+        if (letter.high >= highs) continue;
+        std::uint8_t& at = stored[letter.lead][(letter.low + offsets.high[letter.high]) & 31];
+        if (at != 0 && at != StoredOf(letter)) return false;
+        at = StoredOf(letter);
+    }
+    return true;
+}
+
+// The places of a lead's letters, as bits, before its own offset.
+constexpr std::uint32_t PlacesOf(unsigned lead, const Offsets& offsets) {
+    std::uint32_t places = 0;
+    for (const Letter& letter : kCzechLetters) {
+        if (letter.lead == lead) places |= 1u << ((letter.low + offsets.high[letter.high]) & 31);
+    }
+    return places;
+}
+
+constexpr std::uint32_t Rotated(std::uint32_t places, unsigned by) {
+    return by == 0 ? places : places << by | places >> (32 - by);
+}
+
+// Whether the letters of a high nibble share a lead's group with those two high nibbles below,
+// and so their places and offset.
+constexpr bool SharesGroupTwoBelow(unsigned high) {
+    for (unsigned lead = 0; lead < 3; ++lead) {
+        if (RowOf(lead, high) != Row{} && RowOf(lead, high) == RowOf(lead, high - 2)) return true;
+    }
+    return false;
+}
+
+// The first offsets that work: the high nibbles' first, whose places within a lead are the
+// lead's alone, each starting from the offset of the one two below; then the leads', whose
+// letters take places apart.
+constexpr Offsets FindOffsets() {
+    Offsets offsets;
+    for (unsigned h1 = 0; h1 < 32; ++h1) {
+        offsets.high[1] = static_cast<std::uint8_t>(h1);
+        if (!PlacesAgreeWithinLeads(offsets, 2)) continue;
+        for (unsigned h2 = 0; h2 < (SharesGroupTwoBelow(2) ? 1 : 32); ++h2) {
+            offsets.high[2] = static_cast<std::uint8_t>(h2);
+            if (!PlacesAgreeWithinLeads(offsets, 3)) continue;
+            for (unsigned h3 = 0; h3 < (SharesGroupTwoBelow(3) ? 1 : 32); ++h3) {
+                offsets.high[3] = static_cast<std::uint8_t>((h1 + h3) & 31);
+                if (!PlacesAgreeWithinLeads(offsets, 4)) continue;
+                const std::uint32_t first = PlacesOf(0, offsets);
+                const std::uint32_t second_lead = PlacesOf(1, offsets);
+                const std::uint32_t third_lead = PlacesOf(2, offsets);
+                for (unsigned l1 = 0; l1 < 32; ++l1) {
+                    const std::uint32_t second = Rotated(second_lead, l1);
+                    if ((first & second) != 0) continue;
+                    for (unsigned l2 = 0; l2 < 32; ++l2) {
+                        if (((first | second) & Rotated(third_lead, l2)) == 0) {
+                            offsets.lead = {0, static_cast<std::uint8_t>(l1),
+                                            static_cast<std::uint8_t>(l2)};
+                            return offsets;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    throw "no offsets give the letters places of their own";
+}
+constexpr Offsets kFoundOffsets = FindOffsets();
+constexpr std::array<std::uint8_t, 3> kLeadOffsets = kFoundOffsets.lead;
+constexpr std::array<std::uint8_t, 4> kHighOffsets = kFoundOffsets.high;
 
 constexpr std::array<std::uint8_t, 16> MakeLowGroups() {
     std::array<std::uint8_t, 16> groups{};
@@ -155,8 +287,7 @@ constexpr std::array<std::uint8_t, 16> MakeOffsets() {
 }
 constexpr std::array<std::uint8_t, 16> kOffsets = MakeOffsets();
 
-// Each letter's plain letter, turned by its continuation (which the lookup turns back), at its
-// place: the small letters of C3 share their capitals' places.
+// What each letter stores, at its place.
 constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
     std::array<std::uint8_t, 32> plain{};
     for (const LetterCodePoint& code_point : kLetterCodePoints) {
@@ -164,7 +295,7 @@ constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
         const Letter letter = LetterOf(code_point);
         const unsigned place =
             (letter.low + kLeadOffsets[letter.lead] + kHighOffsets[letter.high]) & 31;
-        const auto stored = static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
+        const std::uint8_t stored = StoredOf(letter);
         if (plain[place] != 0 && plain[place] != stored) throw "two letters share a place";
         plain[place] = stored;
     }
