@@ -20,7 +20,7 @@ namespace {
 // vectors do not convert has its bytes of 0x80 and above, found in the mask of their top bits,
 // stepped through one by one, and after a letter or a dropped mark the rest of the block is
 // loaded and stored again, one or two places further left.
-template <class Vector, bool kMarks = false>
+template <class Vector, LetterSet kLetters, bool kMarks = false>
 [[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(const std::uint8_t* input,
                                                           std::size_t count, std::uint8_t* output,
                                                           std::uint8_t& previous, bool more_follows,
@@ -63,9 +63,9 @@ template <class Vector, bool kMarks = false>
             const auto place = static_cast<std::size_t>(__builtin_ctz(others));
             others &= others - 1;
             const std::size_t output_place = written + place - dropped;
-            const ByteStep step = StepAt(input[read + place], input[read + place + 1], [&] {
-                return output_place > 0 ? output[output_place - 1] : previous;
-            });
+            const ByteStep step = StepAt<kLetters>(
+                input[read + place], input[read + place + 1],
+                [&] { return output_place > 0 ? output[output_place - 1] : previous; });
             if (step.read == 1) continue;  // kept, and in its place already
             others &= others - 1;          // the second byte, of 0x80 and above too
             if (step.written == 1) output[output_place] = step.plain;
@@ -78,7 +78,7 @@ template <class Vector, bool kMarks = false>
         written += advanced - dropped;
     }
     read += 1 - first_kept;
-    return UnaccentRest(input, count, output, previous, more_follows, read, written);
+    return UnaccentRest<kLetters>(input, count, output, previous, more_follows, read, written);
 }
 
 struct Sse2Vector {
@@ -112,7 +112,7 @@ constexpr std::array<std::uint64_t, 256> MakeClosingShuffles(std::uint8_t first)
 constexpr std::array<std::uint64_t, 256> kClosingShuffles = MakeClosingShuffles(0);
 constexpr std::array<std::uint64_t, 256> kUpperClosingShuffles = MakeClosingShuffles(8);
 
-// The 30 letters for the lookups of the AVX2 version.
+// The 30 Czech letters for the lookups of the AVX2 version.
 struct Letter {
     unsigned lead;  // 0 to 2 for C3 to C5
     unsigned high;  // 0 to 3 for the continuation's 8x to Bx
@@ -120,21 +120,154 @@ struct Letter {
     std::uint8_t continuation;
     std::uint8_t plain;
 };
-constexpr Letter LetterOf(const CzechCodePoint& letter) {
+constexpr Letter LetterOf(const LetterCodePoint& letter) {
     return {(letter.code_point >> 6) - 3u, (letter.code_point >> 4 & 3u), letter.code_point & 0xFu,
             static_cast<std::uint8_t>(0x80 | (letter.code_point & 0x3F)),
             static_cast<std::uint8_t>(letter.plain)};
 }
 
-// Groups: 0 C3 8x/Ax, 1 C3 9x/Bx, 2 C4 8x, 3 C4 9x, 4 C5 8x, 5 C5 9x, 6 C5 Ax, 7 C5 Bx.
-constexpr std::array<std::uint8_t, 3> kLeadGroups = {0x03, 0x0C, 0xF0};
-constexpr std::array<std::uint8_t, 4> kHighGroups = {0x15, 0x2A, 0x41, 0x82};
-constexpr std::array<std::uint8_t, 3> kLeadOffsets = {0, 15, 10};
-constexpr std::array<std::uint8_t, 4> kHighOffsets = {0, 13, 0, 13};
+// Each letter's plain letter, turned by its continuation, which the lookup turns back: the
+// capitals and small letters of C3 (8x and Ax, 9x and Bx) store the same.
+constexpr std::uint8_t StoredOf(const Letter& letter) {
+    return static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
+}
+
+// What the letters of a lead and a continuation's high nibble store, by the low nibble; 0 for
+// none.
+using Row = std::array<std::uint8_t, 16>;
+constexpr Row RowOf(unsigned lead, unsigned high) {
+    Row row{};
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, code_point)) continue;
+        const Letter letter = LetterOf(code_point);
+        if (letter.lead == lead && letter.high == high) row[letter.low] = StoredOf(letter);
+    }
+    return row;
+}
+
+// A group of letters for each pair of lead and high nibble that has some, a bit of the lookups
+// each: a pair shares the group of the pair two high nibbles below when both store the same.
+struct Groups {
+    std::array<std::uint8_t, 3> lead{};
+    std::array<std::uint8_t, 4> high{};
+};
+constexpr Groups MakeGroups() {
+    Groups groups;
+    unsigned next = 0;
+    for (unsigned lead = 0; lead < 3; ++lead) {
+        std::array<unsigned, 4> bit_of{};
+        for (unsigned high = 0; high < 4; ++high) {
+            const Row row = RowOf(lead, high);
+            if (row == Row{}) continue;
+            if (high >= 2 && RowOf(lead, high - 2) == row) {
+                bit_of[high] = bit_of[high - 2];
+            } else {
+                if (next == 8) throw "more groups than the bits of a byte";
+                bit_of[high] = 1u << next++;
+            }
+            groups.lead[lead] = static_cast<std::uint8_t>(groups.lead[lead] | bit_of[high]);
+            groups.high[high] = static_cast<std::uint8_t>(groups.high[high] | bit_of[high]);
+        }
+    }
+    return groups;
+}
+constexpr Groups kGroups = MakeGroups();
+constexpr std::array<std::uint8_t, 3> kLeadGroups = kGroups.lead;
+constexpr std::array<std::uint8_t, 4> kHighGroups = kGroups.high;
+
+// The offsets to the place in the table of 32 plain letters: the continuation's low nibble plus
+// one for the lead and one for the high nibble. Letters may share a place only when they store
+// the same.
+struct Offsets {
+    std::array<std::uint8_t, 3> lead{};
+    std::array<std::uint8_t, 4> high{};
+};
+
+constexpr std::array<Letter, 30> MakeCzechLetters() {
+    std::array<Letter, 30> letters{};
+    std::size_t next = 0;
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (Holds(LetterSet::kCzech, code_point)) letters[next++] = LetterOf(code_point);
+    }
+    return letters;
+}
+constexpr std::array<Letter, 30> kCzechLetters = MakeCzechLetters();
+
+// Whether the letters of each lead, of the first `highs` high nibbles, agree on their places.
+constexpr bool PlacesAgreeWithinLeads(const Offsets& offsets, unsigned highs) {
+    std::array<std::array<std::uint8_t, 32>, 3> stored{};
+    for (const Letter& letter : kCzechLetters) {
+        if (letter.high >= highs) continue;
+        std::uint8_t& at = stored[letter.lead][(letter.low + offsets.high[letter.high]) & 31];
+        if (at != 0 && at != StoredOf(letter)) return false;
+        at = StoredOf(letter);
+    }
+    return true;
+}
+
+// The places of a lead's letters, as bits, before its own offset.
+constexpr std::uint32_t PlacesOf(unsigned lead, const Offsets& offsets) {
+    std::uint32_t places = 0;
+    for (const Letter& letter : kCzechLetters) {
+        if (letter.lead == lead) places |= 1u << ((letter.low + offsets.high[letter.high]) & 31);
+    }
+    return places;
+}
+
+constexpr std::uint32_t Rotated(std::uint32_t places, unsigned by) {
+    return by == 0 ? places : places << by | places >> (32 - by);
+}
+
+// Whether the letters of a high nibble share a lead's group with those two high nibbles below,
+// and so their places and offset.
+constexpr bool SharesGroupTwoBelow(unsigned high) {
+    for (unsigned lead = 0; lead < 3; ++lead) {
+        if (RowOf(lead, high) != Row{} && RowOf(lead, high) == RowOf(lead, high - 2)) return true;
+    }
+    return false;
+}
+
+// The first offsets that work: the high nibbles' first, whose places within a lead are the
+// lead's alone, each starting from the offset of the one two below; then the leads', whose
+// letters take places apart.
+constexpr Offsets FindOffsets() {
+    Offsets offsets;
+    for (unsigned h1 = 0; h1 < 32; ++h1) {
+        offsets.high[1] = static_cast<std::uint8_t>(h1);
+        if (!PlacesAgreeWithinLeads(offsets, 2)) continue;
+        for (unsigned h2 = 0; h2 < (SharesGroupTwoBelow(2) ? 1 : 32); ++h2) {
+            offsets.high[2] = static_cast<std::uint8_t>(h2);
+            if (!PlacesAgreeWithinLeads(offsets, 3)) continue;
+            for (unsigned h3 = 0; h3 < (SharesGroupTwoBelow(3) ? 1 : 32); ++h3) {
+                offsets.high[3] = static_cast<std::uint8_t>((h1 + h3) & 31);
+                if (!PlacesAgreeWithinLeads(offsets, 4)) continue;
+                const std::uint32_t first = PlacesOf(0, offsets);
+                const std::uint32_t second_lead = PlacesOf(1, offsets);
+                const std::uint32_t third_lead = PlacesOf(2, offsets);
+                for (unsigned l1 = 0; l1 < 32; ++l1) {
+                    const std::uint32_t second = Rotated(second_lead, l1);
+                    if ((first & second) != 0) continue;
+                    for (unsigned l2 = 0; l2 < 32; ++l2) {
+                        if (((first | second) & Rotated(third_lead, l2)) == 0) {
+                            offsets.lead = {0, static_cast<std::uint8_t>(l1),
+                                            static_cast<std::uint8_t>(l2)};
+                            return offsets;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    throw "no offsets give the letters places of their own";
+}
+constexpr Offsets kFoundOffsets = FindOffsets();
+constexpr std::array<std::uint8_t, 3> kLeadOffsets = kFoundOffsets.lead;
+constexpr std::array<std::uint8_t, 4> kHighOffsets = kFoundOffsets.high;
 
 constexpr std::array<std::uint8_t, 16> MakeLowGroups() {
     std::array<std::uint8_t, 16> groups{};
-    for (const CzechCodePoint& code_point : kCzechCodePoints) {
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, code_point)) continue;
         const Letter letter = LetterOf(code_point);
         groups[letter.low] = static_cast<std::uint8_t>(
             groups[letter.low] | (kLeadGroups[letter.lead] & kHighGroups[letter.high]));
@@ -154,15 +287,15 @@ constexpr std::array<std::uint8_t, 16> MakeOffsets() {
 }
 constexpr std::array<std::uint8_t, 16> kOffsets = MakeOffsets();
 
-// Each letter's plain letter, turned by its continuation (which the lookup turns back), at its
-// place: the small letters of C3 share their capitals' places.
+// What each letter stores, at its place.
 constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
     std::array<std::uint8_t, 32> plain{};
-    for (const CzechCodePoint& code_point : kCzechCodePoints) {
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, code_point)) continue;
         const Letter letter = LetterOf(code_point);
         const unsigned place =
             (letter.low + kLeadOffsets[letter.lead] + kHighOffsets[letter.high]) & 31;
-        const auto stored = static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
+        const std::uint8_t stored = StoredOf(letter);
         if (plain[place] != 0 && plain[place] != stored) throw "two letters share a place";
         plain[place] = stored;
     }
@@ -177,7 +310,7 @@ constexpr bool FindsTheLettersAlone() {
             const unsigned group = kLeadGroups[lead] & kHighGroups[continuation >> 4 & 3] &
                                    kLowGroups[continuation & 0xF];
             const char32_t code_point = (lead + 3) << 6 | (continuation & 0x3F);
-            if ((group != 0) != (PlainLetterOf(code_point) != 0)) return false;
+            if ((group != 0) != (PlainLetterOf(LetterSet::kCzech, code_point) != 0)) return false;
         }
     }
     return true;
@@ -203,7 +336,7 @@ constexpr std::array<std::uint8_t, 16> MakeMarksTakenByLow() {
     std::array<std::uint8_t, 16> taken{};
     for (unsigned base = 0x60; base < 0x80; ++base) {
         for (unsigned mark = 0; mark < 3; ++mark) {
-            if (MakesCzechLetter(base, kMarks[mark])) {
+            if (MakesLetter(LetterSet::kCzech, base, kMarks[mark])) {
                 taken[base & 0xF] = static_cast<std::uint8_t>(taken[base & 0xF] |
                                                               1u << (mark + (base >> 4 & 1) * 3));
             }
@@ -217,12 +350,34 @@ constexpr std::array<std::uint8_t, 16> kMarksTakenByHigh = {0, 0, 0, 0, 0, 0, 0x
 constexpr bool CapitalsTakeTheirSmallLettersMarks() {
     for (unsigned base = 0x40; base < 0x60; ++base) {
         for (const char16_t mark : kMarks) {
-            if (MakesCzechLetter(base, mark) != MakesCzechLetter(base | 0x20, mark)) return false;
+            if (MakesLetter(LetterSet::kCzech, base, mark) !=
+                MakesLetter(LetterSet::kCzech, base | 0x20, mark)) {
+                return false;
+            }
         }
     }
     return true;
 }
 static_assert(CapitalsTakeTheirSmallLettersMarks());
+
+// The Czech letters take these three marks alone, each found by its second byte, 8x, and its low
+// nibble.
+constexpr bool TheMarksAreTheCzechLettersOwn() {
+    for (const LetterCodePoint& letter : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, letter)) continue;
+        if (letter.mark != kMarks[0] && letter.mark != kMarks[1] && letter.mark != kMarks[2]) {
+            return false;
+        }
+    }
+    for (unsigned mark = 0; mark < 3; ++mark) {
+        if ((kMarks[mark] & 0x3F) >= 0x10 ||
+            (kMarks[mark] & 0xF) == (kMarks[(mark + 1) % 3] & 0xF)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TheMarksAreTheCzechLettersOwn());
 
 // Converts a block of 32 bytes by vector lookups: which of its bytes start one of the 30
 // letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
@@ -343,9 +498,11 @@ struct Avx2Letters {
     }
 };
 
+// The lookups are the Czech letters'; the other sets' letters are stepped through.
+template <LetterSet kLetters>
 struct Avx2Vector {
     static constexpr std::size_t kWidth = 32;
-    static constexpr bool kConvertsLetters = true;
+    static constexpr bool kConvertsLetters = kLetters == LetterSet::kCzech;
     template <bool kMarks>
     [[gnu::target("avx2")]] static bool ConvertLetters(const std::uint8_t* input,
                                                        std::uint8_t* output,
@@ -366,34 +523,41 @@ struct Avx2Vector {
     }
 };
 
+template <LetterSet kLetters>
 [[gnu::target("sse2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentSse2(
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
-    return UnaccentBlocks<Sse2Vector>(input, count, output, previous, more_follows);
+    return UnaccentBlocks<Sse2Vector, kLetters>(input, count, output, previous, more_follows);
 }
 
+template <LetterSet kLetters>
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentAvx2(
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
-    return UnaccentBlocks<Avx2Vector>(input, count, output, previous, more_follows);
+    return UnaccentBlocks<Avx2Vector<kLetters>, kLetters>(input, count, output, previous,
+                                                          more_follows);
 }
 
+template <LetterSet kLetters>
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten, gnu::noinline]] UnaccentStep
-Avx2Vector::UnaccentWithMarks(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                              std::uint8_t& previous, bool more_follows, std::size_t read,
-                              std::size_t written, std::uint32_t first_kept) {
-    return UnaccentBlocks<Avx2Vector, true>(input, count, output, previous, more_follows, read,
-                                            written, first_kept);
+Avx2Vector<kLetters>::UnaccentWithMarks(const std::uint8_t* input, std::size_t count,
+                                        std::uint8_t* output, std::uint8_t& previous,
+                                        bool more_follows, std::size_t read, std::size_t written,
+                                        std::uint32_t first_kept) {
+    return UnaccentBlocks<Avx2Vector, kLetters, true>(input, count, output, previous, more_follows,
+                                                      read, written, first_kept);
 }
 
 }  // namespace
 
-std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions() {
-    std::vector<Utf8UnaccentVersion> versions = {{"plain", &Utf8UnaccentPlain}};
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("sse2")) versions.push_back({"sse2", &UnaccentSse2});
-    if (__builtin_cpu_supports("avx2")) versions.push_back({"avx2", &UnaccentAvx2});
-    return versions;
+std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
+    return ForEachLetterSet(letters, []<LetterSet kLetters>() {
+        std::vector<Utf8UnaccentVersion> versions = {{"plain", &Utf8UnaccentPlain<kLetters>}};
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("sse2")) versions.push_back({"sse2", &UnaccentSse2<kLetters>});
+        if (__builtin_cpu_supports("avx2")) versions.push_back({"avx2", &UnaccentAvx2<kLetters>});
+        return versions;
+    });
 }
 
 }  // namespace holovar

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/czech_code_points.h"
+#include "conversion/letter_code_points.h"
 #include "conversion/text_unaccenter.h"
 #include "conversion/unaccent.h"
 #include "fuzz/fuzz_check.h"
@@ -24,10 +24,12 @@ using Bytes = std::vector<std::uint8_t>;
 struct Conversion {
     Bytes copy;
     TextEncoding taken;
+    std::uint64_t changed;
 };
 
 Conversion Converted(TextEncoding encoding, const Bytes& text, std::size_t chunk_size) {
     TextUnaccenter converter(encoding);
+    converter.CountLetters();
     Bytes copy;
     Bytes room(TextUnaccenter::OutputRoomFor(chunk_size));
     for (std::size_t start = 0; start < text.size(); start += chunk_size) {
@@ -40,7 +42,7 @@ Conversion Converted(TextEncoding encoding, const Bytes& text, std::size_t chunk
     const std::size_t written = converter.Finish(room);
     copy.insert(copy.end(), room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
     Check(copy.size() <= text.size(), "the copy is no longer than the text");
-    return {copy, converter.Encoding()};
+    return {copy, converter.Encoding(), converter.LettersChanged()};
 }
 
 // Whether the bytes are UTF-8, written here apart from the converter's own test.
@@ -84,10 +86,11 @@ bool DiffersOnlyInLetters(const Bytes& text, const Bytes& copy) {
         }
         if (!pair) return false;
         const char32_t code_point = (char32_t{text[i]} & 0x1F) << 6 | (text[i + 1] & 0x3F);
-        const std::uint8_t plain = holovar::PlainLetterOf(code_point);
+        const std::uint8_t plain = holovar::PlainLetterOf(holovar::LetterSet::kCzech, code_point);
         if (plain != 0 && j < copy.size() && copy[j] == plain) {
             ++j;
-        } else if (j == 0 || !holovar::MakesCzechLetter(copy[j - 1], code_point)) {
+        } else if (j == 0 ||
+                   !holovar::MakesLetter(holovar::LetterSet::kCzech, copy[j - 1], code_point)) {
             return false;
         }
         i += 2;
@@ -114,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Conversion chunked = Converted(encoding, text, chunk_size);
     Check(chunked.copy == whole.copy, "the same copy however the text is cut");
     Check(chunked.taken == whole.taken, "the same encoding however the text is cut");
+    Check(chunked.changed == whole.changed, "the same count however the text is cut");
+    Check(whole.changed <= text.size(), "no more letters changed than bytes");
+    Check((whole.changed == 0) == (whole.copy == text), "a count of none exactly for no change");
     if (encoding == TextEncoding::kAuto && IsUtf8(text)) {
         Check(whole.taken == TextEncoding::kUtf8 || whole.taken == TextEncoding::kAuto,
               "valid UTF-8 is taken for UTF-8");
@@ -131,9 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case TextEncoding::kIso88592:
             Check(whole.copy.size() == text.size(), "a byte table keeps the length");
             for (std::size_t i = 0; i < text.size(); ++i) {
-                const std::uint8_t mapped = whole.taken == TextEncoding::kWindows1250
-                                                ? holovar::UnaccentByte(text[i])
-                                                : holovar::UnaccentIso88592Byte(text[i]);
+                const std::uint8_t mapped = holovar::UnaccentTable(
+                    whole.taken == TextEncoding::kWindows1250 ? holovar::CodePage::kWindows1250
+                                                              : holovar::CodePage::kIso88592,
+                    holovar::LetterSet::kCzech)[text[i]];
                 Check(whole.copy[i] == mapped, "every byte goes through the table alone");
             }
             break;
