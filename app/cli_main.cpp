@@ -32,7 +32,7 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kStandardStream = "-";
 
 constexpr std::string_view kUsage =
-    "Usage: holovar-cli [--encoding=NAME] [-o COPY] [FILE]...\n"
+    "Usage: holovar-cli [OPTION]... [FILE]...\n"
     "Writes beside each FILE a copy without Czech accents, named with \"2\" before the\n"
     "extension (dopis.txt gives dopis2.txt). The input is never changed; an existing copy\n"
     "is replaced. FILE - is standard input, whose copy goes to standard output; with no FILE,\n"

@@ -36,7 +36,10 @@ struct CliCase {
     bool output_is_start;  // the output only starts with `output`
     std::string_view error;
     std::vector<std::string_view> copies;  // written, each holding kPlain
+    std::string_view standard_input = {};  // none when empty
 };
+
+constexpr std::string_view kSavedToProsty = "Changes were saved to file prosty.txt.\n";
 
 const std::string kVersionLine = std::string("holovar-cli ").append(kVersion).append("\n");
 
@@ -62,12 +65,77 @@ const CliCase kCliCases[] = {
      false,
      "",
      {"-n2.txt"}},
-    {"no file",
-     {},
+    {"no file, standard input not a terminal: a filter", {}, 0, kPlain, false, "", {}, kCzech},
+    {"no file and nothing on standard input", {}, 0, "", false, "", {}},
+    {"- among files: standard input's copy alone on standard output",
+     {"dopis.txt", "-", "kniha.txt"},
+     0,
+     kPlain,
+     false,
+     "",
+     {"dopis2.txt", "kniha2.txt"},
+     kCzech},
+    {"-o names the copy",
+     {"-o", "prosty.txt", "dopis.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"}},
+    {"-oCOPY", {"dopis.txt", "-oprosty.txt"}, 0, kSavedToProsty, false, "", {"prosty.txt"}},
+    {"--output COPY",
+     {"--output", "prosty.txt", "dopis.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"}},
+    {"--output=COPY",
+     {"--output=prosty.txt", "dopis.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"}},
+    {"-o names the copy of standard input",
+     {"-o", "prosty.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"},
+     kCzech},
+    {"-o - writes the copy to standard output", {"-o", "-", "dopis.txt"}, 0, kPlain, false, "", {}},
+    {"-o naming the input, which stays as it was",
+     {"-o", "dopis.txt", "dopis.txt"},
+     1,
+     "",
+     false,
+     "holovar-cli: dopis.txt: Output file is the input file.\n",
+     {}},
+    {"-o with two inputs",
+     {"-o", "prosty.txt", "dopis.txt", "kniha.txt"},
      2,
      "",
      false,
-     "holovar-cli: no file named\nTry 'holovar-cli --help' for more information.\n",
+     "holovar-cli: --output names the copy of exactly one input\nTry 'holovar-cli --help' for "
+     "more information.\n",
+     {}},
+    {"-o with standard input and a file",
+     {"-o", "prosty.txt", "-", "kniha.txt"},
+     2,
+     "",
+     false,
+     "holovar-cli: --output names the copy of exactly one input\nTry 'holovar-cli --help' for "
+     "more information.\n",
+     {},
+     kCzech},
+    {"-o without a name",
+     {"dopis.txt", "-o"},
+     2,
+     "",
+     false,
+     "holovar-cli: no copy named after '-o'\nTry 'holovar-cli --help' for more information.\n",
      {}},
     {"an unknown option, which stops every file",
      {"dopis.txt", "--frobnicate"},
@@ -76,7 +144,7 @@ const CliCase kCliCases[] = {
      false,
      "holovar-cli: unknown option '--frobnicate'\nTry 'holovar-cli --help' for more information.\n",
      {}},
-    {"--help", {"--help"}, 0, "Usage: holovar-cli [--encoding=NAME] FILE...\n", true, "", {}},
+    {"--help", {"--help"}, 0, "Usage: holovar-cli [OPTION]... [FILE]...\n", true, "", {}},
     {"--version", {"--version"}, 0, kVersionLine, false, "", {}},
 };
 
@@ -86,8 +154,13 @@ TEST(HolovarCli, ConvertsTheNamedFilesAndReportsAsUsersExpect) {
         TempFolder folder;
         for (const std::string_view input : kInputs) WriteBytes(folder.PathOf(input), kCzech);
         TempFolder streams;
-        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, row.arguments, folder.Path(),
-                                           streams.PathOf("stdout"), streams.PathOf("stderr")};
+        WriteBytes(streams.PathOf("stdin"), row.standard_input);
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           row.arguments,
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr"),
+                                           streams.PathOf("stdin")};
 
         EXPECT_EQ(test_support::RunProgram(run), row.status);
         const std::string output = ReadBytes(run.output_file).value_or("(none)");

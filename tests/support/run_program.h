@@ -10,8 +10,9 @@ struct ProgramRun {
     std::string program;                 // the program file
     std::vector<std::string> arguments;  // passed exactly as they stand
     std::string working_folder;
-    std::string output_file;  // receives its standard output
-    std::string error_file;   // receives its standard error
+    std::string output_file;      // receives its standard output
+    std::string error_file;       // receives its standard error
+    std::string input_file = {};  // gives its standard input; the null device when empty
 };
 
 // The program's exit status; throws std::runtime_error when it cannot be started or did not

@@ -16,8 +16,11 @@ namespace {
 [[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv) {
     const int output = ::open(run.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int error = ::open(run.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (output >= 0 && error >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
-        ::dup2(error, STDERR_FILENO) >= 0 && ::chdir(run.working_folder.c_str()) == 0) {
+    const int input =
+        ::open(run.input_file.empty() ? "/dev/null" : run.input_file.c_str(), O_RDONLY);
+    if (output >= 0 && error >= 0 && input >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
+        ::dup2(error, STDERR_FILENO) >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
+        ::chdir(run.working_folder.c_str()) == 0) {
         ::execv(run.program.c_str(), argv);
     }
     ::_exit(127);

@@ -34,6 +34,16 @@ OwnedHandle CreateInheritedFile(const std::string& path) {
     return OwnedHandle(file);
 }
 
+// A file, or the null device, that the started program inherits as its standard input.
+OwnedHandle OpenInheritedInput(const std::string& path) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const std::wstring name = path.empty() ? L"NUL" : platform::Wide(path);
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
+    return OwnedHandle(file);
+}
+
 // One argument quoted so that the program's CommandLineToArgvW gives it back unchanged:
 // backslashes count only before a quote, where each is doubled.
 void AppendQuoted(std::wstring& line, const std::wstring& argument) {
@@ -76,10 +86,11 @@ int RunProgram(const ProgramRun& run) {
 
     const OwnedHandle output = CreateInheritedFile(run.output_file);
     const OwnedHandle error = CreateInheritedFile(run.error_file);
+    const OwnedHandle input = OpenInheritedInput(run.input_file);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = input.get();
     startup.hStdOutput = output.get();
     startup.hStdError = error.get();
     PROCESS_INFORMATION started{};
