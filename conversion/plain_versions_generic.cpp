@@ -6,12 +6,16 @@
 
 namespace holovar {
 
-std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions() {
-    return {{"plain", &UnaccentBytesPlain}};
+std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
+    return ForEachTable(page, letters, []<CodePage kPage, LetterSet kLetters>() {
+        return std::vector<UnaccentBytesVersion>{{"plain", &UnaccentBytesPlain<kPage, kLetters>}};
+    });
 }
 
-std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions() {
-    return {{"plain", &Utf8UnaccentPlain}};
+std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
+    return ForEachLetterSet(letters, []<LetterSet kLetters>() {
+        return std::vector<Utf8UnaccentVersion>{{"plain", &Utf8UnaccentPlain<kLetters>}};
+    });
 }
 
 }  // namespace holovar

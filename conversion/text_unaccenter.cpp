@@ -5,10 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "conversion/unaccent.h"
-#include "conversion/unaccent_bytes.h"
 #include "conversion/utf16_unaccent.h"
-#include "conversion/utf8_unaccent.h"
 
 namespace holovar {
 
@@ -77,9 +74,13 @@ std::size_t AsciiPrefixLength(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-TextUnaccenter::TextUnaccenter(TextEncoding encoding)
+TextUnaccenter::TextUnaccenter(TextEncoding encoding, LetterSet letters)
     : encoding_(encoding),
-      stage_(encoding == TextEncoding::kAuto ? Stage::kByteOrderMark : Stage::kDecided) {}
+      letters_(letters),
+      stage_(encoding == TextEncoding::kAuto ? Stage::kByteOrderMark : Stage::kDecided),
+      windows1250_bytes_(ChosenUnaccentBytesVersion(CodePage::kWindows1250, letters).function),
+      iso88592_bytes_(ChosenUnaccentBytesVersion(CodePage::kIso88592, letters).function),
+      utf8_(ChosenUtf8UnaccentVersion(letters).function) {}
 
 std::size_t TextUnaccenter::Convert(std::span<const std::uint8_t> input,
                                     std::span<std::uint8_t> output) {
@@ -164,13 +165,13 @@ std::size_t TextUnaccenter::ConvertDecided(std::span<const std::uint8_t> input,
         case TextEncoding::kUtf16Be:
             return ConvertUtf16(input, output, more_follows);
         case TextEncoding::kIso88592:
-            std::transform(input.begin(), input.end(), output, UnaccentIso88592Byte);
+            iso88592_bytes_(input.data(), input.size(), output);
             return input.size();
         case TextEncoding::kAuto:  // decided by now
         case TextEncoding::kWindows1250:
             break;
     }
-    UnaccentBytes(input.data(), input.size(), output);
+    windows1250_bytes_(input.data(), input.size(), output);
     return input.size();
 }
 
@@ -179,7 +180,7 @@ std::size_t TextUnaccenter::ConvertUtf8(std::span<const std::uint8_t> input, std
     return ConvertHolding(
         input, output, more_follows,
         [this](const std::uint8_t* bytes, std::size_t count, std::uint8_t* converted, bool more) {
-            return Utf8Unaccent(bytes, count, converted, previous_byte_, more);
+            return utf8_(bytes, count, converted, previous_byte_, more);
         });
 }
 
@@ -191,7 +192,7 @@ std::size_t TextUnaccenter::ConvertUtf16(std::span<const std::uint8_t> input, st
                           [this, order](const std::uint8_t* bytes, std::size_t count,
                                         std::uint8_t* converted, bool more) {
                               return Utf16Unaccent(bytes, count, converted, previous_unit_, order,
-                                                   more);
+                                                   letters_, more);
                           });
 }
 

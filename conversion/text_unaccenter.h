@@ -8,7 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "conversion/letter_set.h"
 #include "conversion/text_encoding.h"
+#include "conversion/unaccent_bytes.h"
+#include "conversion/utf8_unaccent.h"
 
 namespace holovar {
 
@@ -27,7 +30,8 @@ class TextUnaccenter {
         return chunk_size + kMostHeldBack;
     }
 
-    explicit TextUnaccenter(TextEncoding encoding);
+    // Makes the letters of `letters` plain.
+    explicit TextUnaccenter(TextEncoding encoding, LetterSet letters = LetterSet::kCzech);
 
     // Converts `input` into the start of `output`, which has OutputRoomFor(input.size())
     // bytes at least; the bytes written.
@@ -58,7 +62,12 @@ class TextUnaccenter {
                                bool more_follows, Step step);
 
     TextEncoding encoding_;
+    LetterSet letters_;
     Stage stage_;
+    // The loops for the set, chosen once.
+    UnaccentBytesFunction windows1250_bytes_;
+    UnaccentBytesFunction iso88592_bytes_;
+    Utf8UnaccentFunction utf8_;
     std::array<std::uint8_t, 3> mark_{};
     std::size_t mark_size_ = 0;
     std::vector<std::uint8_t> window_;

@@ -1,59 +1,88 @@
-// Which bytes of Windows-1250 and ISO-8859-2 are accented Czech letters, and the plain letter
-// of each.
+// Which bytes of Windows-1250 and ISO-8859-2 are accented letters of a letter set, and the plain
+// letter of each: the tables follow from the letters' code points and the code pages.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
+
+#include "conversion/letter_code_points.h"
+#include "conversion/letter_set.h"
+#include "platform/windows1250.h"
 
 namespace holovar {
 
+enum class CodePage { kWindows1250, kIso88592 };
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
 namespace detail {
 
-using LetterBytes = std::array<std::pair<std::uint8_t, char>, 30>;
-
-// The 30 accented Czech letters of a code page; capitals stay capitals, small letters stay small.
-constexpr LetterBytes kWindows1250Letters = {{
-    {0x8A, 'S'}, {0x8D, 'T'}, {0x8E, 'Z'}, {0x9A, 's'}, {0x9D, 't'}, {0x9E, 'z'},
-    {0xC1, 'A'}, {0xC8, 'C'}, {0xC9, 'E'}, {0xCC, 'E'}, {0xCD, 'I'}, {0xCF, 'D'},
-    {0xD2, 'N'}, {0xD3, 'O'}, {0xD8, 'R'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDD, 'Y'},
-    {0xE1, 'a'}, {0xE8, 'c'}, {0xE9, 'e'}, {0xEC, 'e'}, {0xED, 'i'}, {0xEF, 'd'},
-    {0xF2, 'n'}, {0xF3, 'o'}, {0xF8, 'r'}, {0xF9, 'u'}, {0xFA, 'u'}, {0xFD, 'y'},
+// The code point of each byte from 80 on. ISO-8859-2 holds the letters of bytes C0 to FF where
+// Windows-1250 does, and has its own below.
+struct CodePageByte {
+    std::uint8_t byte;
+    char16_t code_point;
+};
+constexpr std::array<CodePageByte, 20> kIso88592Lower = {{
+    {0xA1, 0x0104}, {0xA3, 0x0141}, {0xA5, 0x013D}, {0xA6, 0x015A}, {0xA9, 0x0160},
+    {0xAA, 0x015E}, {0xAB, 0x0164}, {0xAC, 0x0179}, {0xAE, 0x017D}, {0xAF, 0x017B},
+    {0xB1, 0x0105}, {0xB3, 0x0142}, {0xB5, 0x013E}, {0xB6, 0x015B}, {0xB9, 0x0161},
+    {0xBA, 0x015F}, {0xBB, 0x0165}, {0xBC, 0x017A}, {0xBE, 0x017E}, {0xBF, 0x017C},
 }};
 
-// ISO-8859-2 has them where Windows-1250 does, except Š Ť Ž š ť ž.
-constexpr LetterBytes kIso88592Letters = {{
-    {0xA9, 'S'}, {0xAB, 'T'}, {0xAE, 'Z'}, {0xB9, 's'}, {0xBB, 't'}, {0xBE, 'z'},
-    {0xC1, 'A'}, {0xC8, 'C'}, {0xC9, 'E'}, {0xCC, 'E'}, {0xCD, 'I'}, {0xCF, 'D'},
-    {0xD2, 'N'}, {0xD3, 'O'}, {0xD8, 'R'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDD, 'Y'},
-    {0xE1, 'a'}, {0xE8, 'c'}, {0xE9, 'e'}, {0xEC, 'e'}, {0xED, 'i'}, {0xEF, 'd'},
-    {0xF2, 'n'}, {0xF3, 'o'}, {0xF8, 'r'}, {0xF9, 'u'}, {0xFA, 'u'}, {0xFD, 'y'},
-}};
-
-constexpr std::array<std::uint8_t, 256> MakeUnaccentTable(const LetterBytes& letters) {
-    std::array<std::uint8_t, 256> table{};
-    for (unsigned value = 0; value < table.size(); ++value) {
-        table[value] = static_cast<std::uint8_t>(value);
+constexpr std::array<char16_t, 128> UpperHalfOf(CodePage page) {
+    if (page == CodePage::kWindows1250) return platform::kWindows1250UpperHalf;
+    std::array<char16_t, 128> upper{};
+    for (const CodePageByte& letter : kIso88592Lower) upper[letter.byte - 0x80] = letter.code_point;
+    for (unsigned byte = 0xC0; byte < 0x100; ++byte) {
+        upper[byte - 0x80] = platform::kWindows1250UpperHalf[byte - 0x80];
     }
-    for (const auto& [accented, plain] : letters) {
-        table[accented] = static_cast<std::uint8_t>(plain);
+    return upper;
+}
+
+constexpr ByteTable MakeUnaccentTable(CodePage page, LetterSet letters) {
+    const std::array<char16_t, 128> upper = UpperHalfOf(page);
+    ByteTable table{};
+    for (unsigned value = 0; value < table.size(); ++value) {
+        const std::uint8_t plain = value < 0x80 ? 0 : PlainLetterOf(letters, upper[value - 0x80]);
+        table[value] = static_cast<std::uint8_t>(plain != 0 ? plain : value);
     }
     return table;
 }
 
-inline constexpr std::array<std::uint8_t, 256> kUnaccentTable =
-    MakeUnaccentTable(kWindows1250Letters);
-inline constexpr std::array<std::uint8_t, 256> kIso88592UnaccentTable =
-    MakeUnaccentTable(kIso88592Letters);
+constexpr std::size_t ChangedBytes(const ByteTable& table) {
+    std::size_t changed = 0;
+    for (unsigned value = 0; value < table.size(); ++value) changed += table[value] != value;
+    return changed;
+}
+
+// By code page, then by letter set.
+inline constexpr std::array<std::array<ByteTable, kLetterSetCount>, 2> kUnaccentTables = {{
+    {MakeUnaccentTable(CodePage::kWindows1250, LetterSet::kCzech),
+     MakeUnaccentTable(CodePage::kWindows1250, LetterSet::kCentralEuropean)},
+    {MakeUnaccentTable(CodePage::kIso88592, LetterSet::kCzech),
+     MakeUnaccentTable(CodePage::kIso88592, LetterSet::kCentralEuropean)},
+}};
+
+// Both code pages hold every letter of both sets.
+static_assert(ChangedBytes(kUnaccentTables[0][0]) == 30 &&
+              ChangedBytes(kUnaccentTables[1][0]) == 30);
+static_assert(ChangedBytes(kUnaccentTables[0][1]) == 80 &&
+              ChangedBytes(kUnaccentTables[1][1]) == 80);
 
 }  // namespace detail
 
-// The plain letter for an accented Czech letter of Windows-1250; every other byte itself.
-constexpr std::uint8_t UnaccentByte(std::uint8_t byte) { return detail::kUnaccentTable[byte]; }
+// For each byte of the code page, the plain letter of an accented letter of the set, and every
+// other byte itself.
+constexpr const ByteTable& UnaccentTable(CodePage page, LetterSet letters) {
+    return detail::kUnaccentTables[static_cast<std::size_t>(page)]
+                                  [static_cast<std::size_t>(letters)];
+}
 
-// The same for ISO-8859-2.
-constexpr std::uint8_t UnaccentIso88592Byte(std::uint8_t byte) {
-    return detail::kIso88592UnaccentTable[byte];
+// The plain letter for an accented Czech letter of Windows-1250; every other byte itself.
+constexpr std::uint8_t UnaccentByte(std::uint8_t byte) {
+    return UnaccentTable(CodePage::kWindows1250, LetterSet::kCzech)[byte];
 }
 
 }  // namespace holovar

@@ -1,26 +1,27 @@
-// The letter table applied to whole buffers: the plain loop, and the fastest version this
-// processor can run, chosen once.
+// The letter tables applied to whole buffers: the versions this processor runs, found once.
 #include "conversion/unaccent_bytes.h"
 
+#include <array>
 #include <vector>
 
-#include "conversion/unaccent.h"
 #include "conversion/unaccent_bytes_versions.h"
 
 namespace holovar {
 
-void UnaccentBytesPlain(const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
-    for (std::size_t i = 0; i < count; ++i) output[i] = UnaccentByte(input[i]);
+std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage page,
+                                                                     LetterSet letters) {
+    static const std::array<std::array<std::vector<UnaccentBytesVersion>, kLetterSetCount>, 2>
+        versions = {{
+            {FindUnaccentBytesVersions(CodePage::kWindows1250, LetterSet::kCzech),
+             FindUnaccentBytesVersions(CodePage::kWindows1250, LetterSet::kCentralEuropean)},
+            {FindUnaccentBytesVersions(CodePage::kIso88592, LetterSet::kCzech),
+             FindUnaccentBytesVersions(CodePage::kIso88592, LetterSet::kCentralEuropean)},
+        }};
+    return versions[static_cast<std::size_t>(page)][static_cast<std::size_t>(letters)];
 }
 
-std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions() {
-    static const std::vector<UnaccentBytesVersion> versions = FindUnaccentBytesVersions();
-    return versions;
-}
-
-void UnaccentBytes(const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
-    static const UnaccentBytesFunction fastest = SupportedUnaccentBytesVersions().back().function;
-    fastest(input, count, output);
+const UnaccentBytesVersion& ChosenUnaccentBytesVersion(CodePage page, LetterSet letters) {
+    return SupportedUnaccentBytesVersions(page, letters).back();
 }
 
 }  // namespace holovar

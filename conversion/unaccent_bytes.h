@@ -1,4 +1,4 @@
-// The letter table applied to whole buffers: a plain loop, and vector versions for processors
+// A letter table applied to whole buffers: a plain loop, and vector versions for processors
 // that have them, one of which is chosen once for the whole program.
 #pragma once
 
@@ -7,9 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "conversion/letter_set.h"
+#include "conversion/unaccent.h"
+
 namespace holovar {
 
-// Writes UnaccentByte of each of the `count` bytes at `input` to `output`, which may be
+// Writes the table's byte for each of the `count` bytes at `input` to `output`, which may be
 // `input` itself.
 using UnaccentBytesFunction = void (*)(const std::uint8_t* input, std::size_t count,
                                        std::uint8_t* output);
@@ -19,11 +22,12 @@ struct UnaccentBytesVersion {
     UnaccentBytesFunction function;
 };
 
-// Every version this processor can run, the plain loop first and the fastest last. Each gives
-// the same bytes.
-std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions();
+// Every version this processor can run for the table of `page` and `letters`, the plain loop
+// first and the fastest last. Each gives the same bytes.
+std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage page,
+                                                                     LetterSet letters);
 
-// The fastest version this processor can run.
-void UnaccentBytes(const std::uint8_t* input, std::size_t count, std::uint8_t* output);
+// The version that conversions use: the fastest this processor can run.
+const UnaccentBytesVersion& ChosenUnaccentBytesVersion(CodePage page, LetterSet letters);
 
 }  // namespace holovar

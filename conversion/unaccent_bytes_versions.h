@@ -1,4 +1,4 @@
-// What every version of the buffer loop over the letter table shares: the plain loop, which the
+// What every version of the buffer loop over a letter table shares: the plain loop, which the
 // vector versions end with, and the list of the versions, which the source for each kind of
 // processor gives.
 #pragma once
@@ -11,9 +11,26 @@
 
 namespace holovar {
 
-void UnaccentBytesPlain(const std::uint8_t* input, std::size_t count, std::uint8_t* output);
+template <CodePage kPage, LetterSet kLetters>
+void UnaccentBytesPlain(const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
+    constexpr const ByteTable& table = UnaccentTable(kPage, kLetters);
+    for (std::size_t i = 0; i < count; ++i) output[i] = table[input[i]];
+}
 
-// The versions this processor can run, the plain loop first and the fastest last.
-std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions();
+// `make.template operator()<kPage, kLetters>()` for the table of `page` and `letters`: a
+// template for each table, chosen once.
+template <class Make>
+auto ForEachTable(CodePage page, LetterSet letters, Make make) {
+    const bool windows = page == CodePage::kWindows1250;
+    if (letters == LetterSet::kCzech) {
+        return windows ? make.template operator()<CodePage::kWindows1250, LetterSet::kCzech>()
+                       : make.template operator()<CodePage::kIso88592, LetterSet::kCzech>();
+    }
+    return windows ? make.template operator()<CodePage::kWindows1250, LetterSet::kCentralEuropean>()
+                   : make.template operator()<CodePage::kIso88592, LetterSet::kCentralEuropean>();
+}
+
+// The versions this processor can run for a table, the plain loop first and the fastest last.
+std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters);
 
 }  // namespace holovar

@@ -1,13 +1,17 @@
-// The vector versions of the letter table's buffer loop for x86 processors (SSSE3 and AVX2),
-// and the list of those this processor can run.
+// The vector versions of the letter tables' buffer loop for x86 processors (SSSE3, AVX2 and
+// AVX-512BW), one body over each processor's vectors, and the list of those this processor can
+// run.
 #include <immintrin.h>
 
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "conversion/unaccent.h"
 #include "conversion/unaccent_bytes_versions.h"
+
+// The body shared by the versions passes vectors between the helpers of each processor's
+// vectors, all inlined into the version for that processor: no vector crosses a real call.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace holovar {
 
@@ -21,115 +25,184 @@ struct NibbleRow {
     std::array<std::uint8_t, 16> additions;
 };
 
-constexpr bool RowChangesAByte(unsigned high) {
+constexpr bool RowChangesAByte(const ByteTable& table, unsigned high) {
     for (unsigned low = 0; low < 16; ++low) {
-        const unsigned byte = high * 16 + low;
-        if (UnaccentByte(static_cast<std::uint8_t>(byte)) != byte) return true;
+        if (table[high * 16 + low] != high * 16 + low) return true;
     }
     return false;
 }
 
-constexpr std::size_t ChangingRowCount() {
+constexpr std::size_t ChangingRowCount(const ByteTable& table) {
     std::size_t count = 0;
-    for (unsigned high = 0; high < 16; ++high) count += RowChangesAByte(high) ? 1 : 0;
+    for (unsigned high = 0; high < 16; ++high) count += RowChangesAByte(table, high) ? 1 : 0;
     return count;
 }
 
-constexpr std::array<NibbleRow, ChangingRowCount()> MakeNibbleRows() {
-    std::array<NibbleRow, ChangingRowCount()> rows{};
+template <CodePage kPage, LetterSet kLetters>
+constexpr auto MakeNibbleRows() {
+    constexpr const ByteTable& table = UnaccentTable(kPage, kLetters);
+    std::array<NibbleRow, ChangingRowCount(table)> rows{};
     std::size_t next = 0;
     for (unsigned high = 0; high < 16; ++high) {
-        if (!RowChangesAByte(high)) continue;
+        if (!RowChangesAByte(table, high)) continue;
         rows[next].high = static_cast<std::uint8_t>(high);
         for (unsigned low = 0; low < 16; ++low) {
             const unsigned byte = high * 16 + low;
-            rows[next].additions[low] =
-                static_cast<std::uint8_t>(UnaccentByte(static_cast<std::uint8_t>(byte)) - byte);
+            rows[next].additions[low] = static_cast<std::uint8_t>(table[byte] - byte);
         }
         ++next;
     }
     return rows;
 }
 
-constexpr std::array<NibbleRow, ChangingRowCount()> kNibbleRows = MakeNibbleRows();
+template <CodePage kPage, LetterSet kLetters>
+constexpr auto kNibbleRows = MakeNibbleRows<kPage, kLetters>();
 
-// One row's additions to the bytes whose high nibble is the row's, by their low nibbles.
-template <std::size_t Row>
-[[gnu::target("ssse3"), gnu::always_inline]] inline __m128i RowAdditions16(__m128i low,
-                                                                           __m128i high) {
-    const __m128i additions =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibbleRows[Row].additions.data()));
-    const __m128i in_row =
-        _mm_cmpeq_epi8(high, _mm_set1_epi8(static_cast<char>(kNibbleRows[Row].high)));
-    return _mm_and_si128(_mm_shuffle_epi8(additions, low), in_row);
+// One vector's bytes, converted by adding each row's additions where the row is theirs.
+template <class Vector, CodePage kPage, LetterSet kLetters, std::size_t... Rows>
+[[gnu::always_inline]] inline void UnaccentVector(const std::uint8_t* input, std::uint8_t* output,
+                                                  std::index_sequence<Rows...>) {
+    constexpr auto& rows = kNibbleRows<kPage, kLetters>;
+    const typename Vector::Type bytes = Vector::Load(input);
+    const typename Vector::Type low = Vector::LowNibbles(bytes);
+    const typename Vector::Type high = Vector::HighNibbles(bytes);
+    typename Vector::Type result = bytes;
+    ((result = Vector::AddInRow(result, Vector::Row(rows[Rows].additions.data()), low, high,
+                                rows[Rows].high)),
+     ...);
+    Vector::Store(output, result);
 }
 
-template <std::size_t... Rows>
-[[gnu::target("ssse3"), gnu::always_inline]] inline __m128i Unaccent16(
-    __m128i bytes, std::index_sequence<Rows...>) {
-    const __m128i nibble = _mm_set1_epi8(0x0F);
-    const __m128i low = _mm_and_si128(bytes, nibble);
-    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
-    __m128i result = bytes;
-    ((result = _mm_add_epi8(result, RowAdditions16<Rows>(low, high))), ...);
-    return result;
-}
-
-[[gnu::target("ssse3"), gnu::force_align_arg_pointer]] void UnaccentSsse3(const std::uint8_t* input,
-                                                                          std::size_t count,
-                                                                          std::uint8_t* output) {
+template <class Vector, CodePage kPage, LetterSet kLetters>
+[[gnu::always_inline]] inline void UnaccentVectors(const std::uint8_t* input, std::size_t count,
+                                                   std::uint8_t* output) {
+    constexpr std::size_t kRows = kNibbleRows<kPage, kLetters>.size();
     std::size_t done = 0;
-    for (; done + 16 <= count; done += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(input + done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(output + done),
-                         Unaccent16(bytes, std::make_index_sequence<kNibbleRows.size()>()));
+    for (; done + Vector::kWidth <= count; done += Vector::kWidth) {
+        UnaccentVector<Vector, kPage, kLetters>(input + done, output + done,
+                                                std::make_index_sequence<kRows>());
     }
-    UnaccentBytesPlain(input + done, count - done, output + done);
+    UnaccentBytesPlain<kPage, kLetters>(input + done, count - done, output + done);
 }
 
-// The same with 32 bytes at a time; the shuffle looks up within each half, so each half
-// holds the row.
-template <std::size_t Row>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i RowAdditions32(__m256i low,
-                                                                          __m256i high) {
-    const __m256i additions = _mm256_broadcastsi128_si256(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibbleRows[Row].additions.data())));
-    const __m256i in_row =
-        _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(kNibbleRows[Row].high)));
-    return _mm256_and_si256(_mm256_shuffle_epi8(additions, low), in_row);
-}
-
-template <std::size_t... Rows>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Unaccent32(
-    __m256i bytes, std::index_sequence<Rows...>) {
-    const __m256i nibble = _mm256_set1_epi8(0x0F);
-    const __m256i low = _mm256_and_si256(bytes, nibble);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
-    __m256i result = bytes;
-    ((result = _mm256_add_epi8(result, RowAdditions32<Rows>(low, high))), ...);
-    return result;
-}
-
-[[gnu::target("avx2"), gnu::force_align_arg_pointer]] void UnaccentAvx2(const std::uint8_t* input,
-                                                                        std::size_t count,
-                                                                        std::uint8_t* output) {
-    std::size_t done = 0;
-    for (; done + 32 <= count; done += 32) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + done));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(output + done),
-                            Unaccent32(bytes, std::make_index_sequence<kNibbleRows.size()>()));
+// Each row's additions to the bytes whose high nibble is the row's, by their low nibbles; the
+// shuffles look up within each 16 bytes, so each 16 hold the row.
+struct Ssse3Vector {
+    using Type = __m128i;
+    static constexpr std::size_t kWidth = 16;
+    [[gnu::target("ssse3")]] static Type Load(const std::uint8_t* from) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     }
-    UnaccentBytesPlain(input + done, count - done, output + done);
+    [[gnu::target("ssse3")]] static void Store(std::uint8_t* to, Type bytes) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+    }
+    [[gnu::target("ssse3")]] static Type LowNibbles(Type bytes) {
+        return _mm_and_si128(bytes, _mm_set1_epi8(0x0F));
+    }
+    [[gnu::target("ssse3")]] static Type HighNibbles(Type bytes) {
+        return _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
+    }
+    [[gnu::target("ssse3")]] static Type Row(const std::uint8_t* row) { return Load(row); }
+    [[gnu::target("ssse3")]] static Type AddInRow(Type result, Type row, Type low, Type high,
+                                                  std::uint8_t row_high) {
+        const __m128i in_row = _mm_cmpeq_epi8(high, _mm_set1_epi8(static_cast<char>(row_high)));
+        return _mm_add_epi8(result, _mm_and_si128(_mm_shuffle_epi8(row, low), in_row));
+    }
+};
+
+struct Avx2Vector {
+    using Type = __m256i;
+    static constexpr std::size_t kWidth = 32;
+    [[gnu::target("avx2")]] static Type Load(const std::uint8_t* from) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    }
+    [[gnu::target("avx2")]] static void Store(std::uint8_t* to, Type bytes) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), bytes);
+    }
+    [[gnu::target("avx2")]] static Type LowNibbles(Type bytes) {
+        return _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
+    }
+    [[gnu::target("avx2")]] static Type HighNibbles(Type bytes) {
+        return _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
+    }
+    [[gnu::target("avx2")]] static Type Row(const std::uint8_t* row) {
+        return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+    }
+    [[gnu::target("avx2")]] static Type AddInRow(Type result, Type row, Type low, Type high,
+                                                 std::uint8_t row_high) {
+        const __m256i in_row =
+            _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(row_high)));
+        return _mm256_add_epi8(result, _mm256_and_si256(_mm256_shuffle_epi8(row, low), in_row));
+    }
+};
+
+// The comparison gives a mask, which adds only where the row is the byte's.
+struct Avx512Vector {
+    using Type = __m512i;
+    static constexpr std::size_t kWidth = 64;
+    [[gnu::target("avx512bw")]] static Type Load(const std::uint8_t* from) {
+        return _mm512_loadu_si512(from);
+    }
+    [[gnu::target("avx512bw")]] static void Store(std::uint8_t* to, Type bytes) {
+        _mm512_storeu_si512(to, bytes);
+    }
+    [[gnu::target("avx512bw")]] static Type LowNibbles(Type bytes) {
+        return _mm512_and_si512(bytes, _mm512_set1_epi8(0x0F));
+    }
+    [[gnu::target("avx512bw")]] static Type HighNibbles(Type bytes) {
+        return _mm512_and_si512(_mm512_srli_epi16(bytes, 4), _mm512_set1_epi8(0x0F));
+    }
+    [[gnu::target("avx512bw")]] static Type Row(const std::uint8_t* row) {
+        // Not _mm512_broadcast_i32x4 nor a shuffle without a mask: their undefined lanes make
+        // GCC warn of uninitialized values.
+        const __m512i lane =
+            _mm512_zextsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+        return _mm512_maskz_shuffle_i64x2(0xFF, lane, lane, 0);
+    }
+    [[gnu::target("avx512bw")]] static Type AddInRow(Type result, Type row, Type low, Type high,
+                                                     std::uint8_t row_high) {
+        const __mmask64 in_row =
+            _mm512_cmpeq_epi8_mask(high, _mm512_set1_epi8(static_cast<char>(row_high)));
+        return _mm512_mask_add_epi8(result, in_row, result, _mm512_shuffle_epi8(row, low));
+    }
+};
+
+template <CodePage kPage, LetterSet kLetters>
+[[gnu::target("ssse3"), gnu::force_align_arg_pointer, gnu::flatten]] void UnaccentSsse3(
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
+    UnaccentVectors<Ssse3Vector, kPage, kLetters>(input, count, output);
+}
+
+template <CodePage kPage, LetterSet kLetters>
+[[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten]] void UnaccentAvx2(
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
+    UnaccentVectors<Avx2Vector, kPage, kLetters>(input, count, output);
+}
+
+template <CodePage kPage, LetterSet kLetters>
+[[gnu::target("avx512bw"), gnu::force_align_arg_pointer, gnu::flatten]] void UnaccentAvx512(
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
+    UnaccentVectors<Avx512Vector, kPage, kLetters>(input, count, output);
 }
 
 }  // namespace
 
-std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions() {
-    std::vector<UnaccentBytesVersion> versions = {{"plain", &UnaccentBytesPlain}};
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("ssse3")) versions.push_back({"ssse3", &UnaccentSsse3});
-    if (__builtin_cpu_supports("avx2")) versions.push_back({"avx2", &UnaccentAvx2});
-    return versions;
+std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
+    return ForEachTable(page, letters, []<CodePage kPage, LetterSet kLetters>() {
+        std::vector<UnaccentBytesVersion> versions = {
+            {"plain", &UnaccentBytesPlain<kPage, kLetters>}};
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("ssse3")) {
+            versions.push_back({"ssse3", &UnaccentSsse3<kPage, kLetters>});
+        }
+        if (__builtin_cpu_supports("avx2")) {
+            versions.push_back({"avx2", &UnaccentAvx2<kPage, kLetters>});
+        }
+        if (__builtin_cpu_supports("avx512bw")) {
+            versions.push_back({"avx512bw", &UnaccentAvx512<kPage, kLetters>});
+        }
+        return versions;
+    });
 }
 
 }  // namespace holovar

@@ -1,12 +1,13 @@
 // UTF-16 made plain, a code unit at a time: no letter or mark needs more than one unit.
 #include "conversion/utf16_unaccent.h"
 
-#include "conversion/czech_code_points.h"
+#include "conversion/letter_code_points.h"
 
 namespace holovar {
 
 UnaccentStep Utf16Unaccent(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                           char16_t& previous, ByteOrder order, bool more_follows) {
+                           char16_t& previous, ByteOrder order, LetterSet letters,
+                           bool more_follows) {
     const bool little = order == ByteOrder::kLittleEndian;
     std::size_t read = 0;
     std::size_t written = 0;
@@ -14,8 +15,8 @@ UnaccentStep Utf16Unaccent(const std::uint8_t* input, std::size_t count, std::ui
         const std::uint8_t first = input[read];
         const std::uint8_t second = input[read + 1];
         const auto unit = static_cast<char16_t>(little ? first | second << 8 : first << 8 | second);
-        if (MakesCzechLetter(previous, unit)) continue;
-        const std::uint8_t plain = PlainLetterOf(unit);
+        if (MakesLetter(letters, previous, unit)) continue;
+        const std::uint8_t plain = PlainLetterOf(letters, unit);
         if (plain != 0) {
             previous = plain;
             output[written++] = little ? plain : 0;

@@ -1,27 +1,22 @@
-// UTF-8 made plain: the plain loop, and the fastest version this processor can run, chosen once.
+// UTF-8 made plain: the versions this processor runs, found once for each letter set.
 #include "conversion/utf8_unaccent.h"
 
+#include <array>
 #include <vector>
 
 #include "conversion/utf8_unaccent_versions.h"
 
 namespace holovar {
 
-[[gnu::flatten]] UnaccentStep Utf8UnaccentPlain(const std::uint8_t* input, std::size_t count,
-                                                std::uint8_t* output, std::uint8_t& previous,
-                                                bool more_follows) {
-    return UnaccentRest(input, count, output, previous, more_follows, 0, 0);
+std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet letters) {
+    static const std::array<std::vector<Utf8UnaccentVersion>, kLetterSetCount> versions = {
+        FindUtf8UnaccentVersions(LetterSet::kCzech),
+        FindUtf8UnaccentVersions(LetterSet::kCentralEuropean)};
+    return versions[static_cast<std::size_t>(letters)];
 }
 
-std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions() {
-    static const std::vector<Utf8UnaccentVersion> versions = FindUtf8UnaccentVersions();
-    return versions;
-}
-
-UnaccentStep Utf8Unaccent(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                          std::uint8_t& previous, bool more_follows) {
-    static const Utf8UnaccentFunction fastest = SupportedUtf8UnaccentVersions().back().function;
-    return fastest(input, count, output, previous, more_follows);
+const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters) {
+    return SupportedUtf8UnaccentVersions(letters).back();
 }
 
 }  // namespace holovar

@@ -1,11 +1,14 @@
-// The Czech letters of UTF-8 text made plain, a buffer at a time: a plain loop, and vector
-// versions that copy runs of ASCII bytes whole, one of which is chosen once for the program.
+// The letters of a letter set in UTF-8 text made plain, a buffer at a time: a plain loop, and
+// vector versions that copy runs of ASCII bytes whole, one of which is chosen once for the
+// program.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "conversion/letter_set.h"
 
 namespace holovar {
 
@@ -16,7 +19,7 @@ struct UnaccentStep {
 };
 
 // Converts up to `count` bytes at `input` to `output`, which has room for `count` bytes. Each
-// of the 30 letters becomes its plain letter, and a combining mark that makes the character
+// of the set's letters becomes its plain letter, and a combining mark that makes the character
 // before it one of them is dropped; every other byte is copied. `previous` is the byte written
 // last before the call, and is kept up to date. With `more_follows`, a last byte that may
 // start a letter or a mark is not read: the next call gets it again.
@@ -29,12 +32,11 @@ struct Utf8UnaccentVersion {
     Utf8UnaccentFunction function;
 };
 
-// Every version this processor can run, the plain loop first and the fastest last. Each gives
-// the same bytes.
-std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions();
+// Every version this processor can run for `letters`, the plain loop first and the fastest
+// last. Each gives the same bytes.
+std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet letters);
 
-// The fastest version this processor can run.
-UnaccentStep Utf8Unaccent(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                          std::uint8_t& previous, bool more_follows);
+// The version that conversions use: the fastest this processor can run.
+const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters);
 
 }  // namespace holovar

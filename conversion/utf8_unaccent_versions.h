@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "conversion/czech_code_points.h"
+#include "conversion/letter_code_points.h"
+#include "conversion/letter_set.h"
 #include "conversion/utf8_unaccent.h"
 
 namespace holovar {
 
-// The lead bytes of the 30 letters (C3 to C5) and of the three marks (CC): only these may be
-// held back at the end of a buffer.
+// The lead bytes of the letters (C3 to C5) and of the marks (CC): only these may be held back at
+// the end of a buffer.
 constexpr bool MayStartLetterOrMark(std::uint8_t byte) {
     return (byte >= 0xC3 && byte <= 0xC5) || byte == 0xCC;
 }
@@ -26,18 +27,20 @@ struct ByteStep {
     std::uint8_t plain;
 };
 
-template <class Before>
+template <LetterSet kLetters, class Before>
 [[gnu::always_inline]] inline ByteStep StepAt(std::uint8_t byte, std::uint8_t next, Before before) {
     if ((next & 0xC0) != 0x80) return {1, 1, byte};
     const char32_t code_point = (char32_t{byte} & 0x1F) << 6 | (char32_t{next} & 0x3F);
-    const std::uint8_t plain = byte >= 0xC3 && byte <= 0xC5 ? PlainLetterOf(code_point) : 0;
+    const std::uint8_t plain =
+        byte >= 0xC3 && byte <= 0xC5 ? PlainLetterOf(kLetters, code_point) : 0;
     if (plain != 0) return {2, 1, plain};
-    if (byte == 0xCC && MakesCzechLetter(before(), code_point)) [[unlikely]]
+    if (byte == 0xCC && MakesLetter(kLetters, before(), code_point)) [[unlikely]]
         return {2, 0, 0};
     return {1, 1, byte};
 }
 
 // The plain loop, from `read` and `written` on; every version ends with it.
+template <LetterSet kLetters>
 [[gnu::always_inline]] inline UnaccentStep UnaccentRest(const std::uint8_t* input,
                                                         std::size_t count, std::uint8_t* output,
                                                         std::uint8_t& previous, bool more_follows,
@@ -55,8 +58,8 @@ template <class Before>
             ++read;
             break;
         }
-        const ByteStep step = StepAt(byte, input[read + 1],
-                                     [&] { return written > 0 ? output[written - 1] : previous; });
+        const ByteStep step = StepAt<kLetters>(
+            byte, input[read + 1], [&] { return written > 0 ? output[written - 1] : previous; });
         if (step.written == 1) output[written++] = step.plain;
         read += step.read;
     }
@@ -65,10 +68,21 @@ template <class Before>
 }
 
 // The plain loop from the start of the buffer.
-UnaccentStep Utf8UnaccentPlain(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                               std::uint8_t& previous, bool more_follows);
+template <LetterSet kLetters>
+[[gnu::flatten]] UnaccentStep Utf8UnaccentPlain(const std::uint8_t* input, std::size_t count,
+                                                std::uint8_t* output, std::uint8_t& previous,
+                                                bool more_follows) {
+    return UnaccentRest<kLetters>(input, count, output, previous, more_follows, 0, 0);
+}
 
-// The versions this processor can run, the plain loop first and the fastest last.
-std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions();
+// `make.template operator()<kLetters>()` for `letters`: a template for each set, chosen once.
+template <class Make>
+auto ForEachLetterSet(LetterSet letters, Make make) {
+    return letters == LetterSet::kCzech ? make.template operator()<LetterSet::kCzech>()
+                                        : make.template operator()<LetterSet::kCentralEuropean>();
+}
+
+// The versions this processor can run for `letters`, the plain loop first and the fastest last.
+std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters);
 
 }  // namespace holovar

@@ -20,7 +20,7 @@ namespace {
 // vectors do not convert has its bytes of 0x80 and above, found in the mask of their top bits,
 // stepped through one by one, and after a letter or a dropped mark the rest of the block is
 // loaded and stored again, one or two places further left.
-template <class Vector, bool kMarks = false>
+template <class Vector, LetterSet kLetters, bool kMarks = false>
 [[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(const std::uint8_t* input,
                                                           std::size_t count, std::uint8_t* output,
                                                           std::uint8_t& previous, bool more_follows,
@@ -63,9 +63,9 @@ template <class Vector, bool kMarks = false>
             const auto place = static_cast<std::size_t>(__builtin_ctz(others));
             others &= others - 1;
             const std::size_t output_place = written + place - dropped;
-            const ByteStep step = StepAt(input[read + place], input[read + place + 1], [&] {
-                return output_place > 0 ? output[output_place - 1] : previous;
-            });
+            const ByteStep step = StepAt<kLetters>(
+                input[read + place], input[read + place + 1],
+                [&] { return output_place > 0 ? output[output_place - 1] : previous; });
             if (step.read == 1) continue;  // kept, and in its place already
             others &= others - 1;          // the second byte, of 0x80 and above too
             if (step.written == 1) output[output_place] = step.plain;
@@ -78,7 +78,7 @@ template <class Vector, bool kMarks = false>
         written += advanced - dropped;
     }
     read += 1 - first_kept;
-    return UnaccentRest(input, count, output, previous, more_follows, read, written);
+    return UnaccentRest<kLetters>(input, count, output, previous, more_follows, read, written);
 }
 
 struct Sse2Vector {
@@ -112,7 +112,7 @@ constexpr std::array<std::uint64_t, 256> MakeClosingShuffles(std::uint8_t first)
 constexpr std::array<std::uint64_t, 256> kClosingShuffles = MakeClosingShuffles(0);
 constexpr std::array<std::uint64_t, 256> kUpperClosingShuffles = MakeClosingShuffles(8);
 
-// The 30 letters for the lookups of the AVX2 version.
+// The 30 Czech letters for the lookups of the AVX2 version.
 struct Letter {
     unsigned lead;  // 0 to 2 for C3 to C5
     unsigned high;  // 0 to 3 for the continuation's 8x to Bx
@@ -120,7 +120,7 @@ struct Letter {
     std::uint8_t continuation;
     std::uint8_t plain;
 };
-constexpr Letter LetterOf(const CzechCodePoint& letter) {
+constexpr Letter LetterOf(const LetterCodePoint& letter) {
     return {(letter.code_point >> 6) - 3u, (letter.code_point >> 4 & 3u), letter.code_point & 0xFu,
             static_cast<std::uint8_t>(0x80 | (letter.code_point & 0x3F)),
             static_cast<std::uint8_t>(letter.plain)};
@@ -134,7 +134,8 @@ constexpr std::array<std::uint8_t, 4> kHighOffsets = {0, 13, 0, 13};
 
 constexpr std::array<std::uint8_t, 16> MakeLowGroups() {
     std::array<std::uint8_t, 16> groups{};
-    for (const CzechCodePoint& code_point : kCzechCodePoints) {
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, code_point)) continue;
         const Letter letter = LetterOf(code_point);
         groups[letter.low] = static_cast<std::uint8_t>(
             groups[letter.low] | (kLeadGroups[letter.lead] & kHighGroups[letter.high]));
@@ -158,7 +159,8 @@ constexpr std::array<std::uint8_t, 16> kOffsets = MakeOffsets();
 // place: the small letters of C3 share their capitals' places.
 constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
     std::array<std::uint8_t, 32> plain{};
-    for (const CzechCodePoint& code_point : kCzechCodePoints) {
+    for (const LetterCodePoint& code_point : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, code_point)) continue;
         const Letter letter = LetterOf(code_point);
         const unsigned place =
             (letter.low + kLeadOffsets[letter.lead] + kHighOffsets[letter.high]) & 31;
@@ -177,7 +179,7 @@ constexpr bool FindsTheLettersAlone() {
             const unsigned group = kLeadGroups[lead] & kHighGroups[continuation >> 4 & 3] &
                                    kLowGroups[continuation & 0xF];
             const char32_t code_point = (lead + 3) << 6 | (continuation & 0x3F);
-            if ((group != 0) != (PlainLetterOf(code_point) != 0)) return false;
+            if ((group != 0) != (PlainLetterOf(LetterSet::kCzech, code_point) != 0)) return false;
         }
     }
     return true;
@@ -203,7 +205,7 @@ constexpr std::array<std::uint8_t, 16> MakeMarksTakenByLow() {
     std::array<std::uint8_t, 16> taken{};
     for (unsigned base = 0x60; base < 0x80; ++base) {
         for (unsigned mark = 0; mark < 3; ++mark) {
-            if (MakesCzechLetter(base, kMarks[mark])) {
+            if (MakesLetter(LetterSet::kCzech, base, kMarks[mark])) {
                 taken[base & 0xF] = static_cast<std::uint8_t>(taken[base & 0xF] |
                                                               1u << (mark + (base >> 4 & 1) * 3));
             }
@@ -217,12 +219,34 @@ constexpr std::array<std::uint8_t, 16> kMarksTakenByHigh = {0, 0, 0, 0, 0, 0, 0x
 constexpr bool CapitalsTakeTheirSmallLettersMarks() {
     for (unsigned base = 0x40; base < 0x60; ++base) {
         for (const char16_t mark : kMarks) {
-            if (MakesCzechLetter(base, mark) != MakesCzechLetter(base | 0x20, mark)) return false;
+            if (MakesLetter(LetterSet::kCzech, base, mark) !=
+                MakesLetter(LetterSet::kCzech, base | 0x20, mark)) {
+                return false;
+            }
         }
     }
     return true;
 }
 static_assert(CapitalsTakeTheirSmallLettersMarks());
+
+// The Czech letters take these three marks alone, each found by its second byte, 8x, and its low
+// nibble.
+constexpr bool TheMarksAreTheCzechLettersOwn() {
+    for (const LetterCodePoint& letter : kLetterCodePoints) {
+        if (!Holds(LetterSet::kCzech, letter)) continue;
+        if (letter.mark != kMarks[0] && letter.mark != kMarks[1] && letter.mark != kMarks[2]) {
+            return false;
+        }
+    }
+    for (unsigned mark = 0; mark < 3; ++mark) {
+        if ((kMarks[mark] & 0x3F) >= 0x10 ||
+            (kMarks[mark] & 0xF) == (kMarks[(mark + 1) % 3] & 0xF)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TheMarksAreTheCzechLettersOwn());
 
 // Converts a block of 32 bytes by vector lookups: which of its bytes start one of the 30
 // letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
@@ -343,9 +367,11 @@ struct Avx2Letters {
     }
 };
 
+// The lookups are the Czech letters'; the other sets' letters are stepped through.
+template <LetterSet kLetters>
 struct Avx2Vector {
     static constexpr std::size_t kWidth = 32;
-    static constexpr bool kConvertsLetters = true;
+    static constexpr bool kConvertsLetters = kLetters == LetterSet::kCzech;
     template <bool kMarks>
     [[gnu::target("avx2")]] static bool ConvertLetters(const std::uint8_t* input,
                                                        std::uint8_t* output,
@@ -366,34 +392,41 @@ struct Avx2Vector {
     }
 };
 
+template <LetterSet kLetters>
 [[gnu::target("sse2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentSse2(
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
-    return UnaccentBlocks<Sse2Vector>(input, count, output, previous, more_follows);
+    return UnaccentBlocks<Sse2Vector, kLetters>(input, count, output, previous, more_follows);
 }
 
+template <LetterSet kLetters>
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentAvx2(
     const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
     bool more_follows) {
-    return UnaccentBlocks<Avx2Vector>(input, count, output, previous, more_follows);
+    return UnaccentBlocks<Avx2Vector<kLetters>, kLetters>(input, count, output, previous,
+                                                          more_follows);
 }
 
+template <LetterSet kLetters>
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten, gnu::noinline]] UnaccentStep
-Avx2Vector::UnaccentWithMarks(const std::uint8_t* input, std::size_t count, std::uint8_t* output,
-                              std::uint8_t& previous, bool more_follows, std::size_t read,
-                              std::size_t written, std::uint32_t first_kept) {
-    return UnaccentBlocks<Avx2Vector, true>(input, count, output, previous, more_follows, read,
-                                            written, first_kept);
+Avx2Vector<kLetters>::UnaccentWithMarks(const std::uint8_t* input, std::size_t count,
+                                        std::uint8_t* output, std::uint8_t& previous,
+                                        bool more_follows, std::size_t read, std::size_t written,
+                                        std::uint32_t first_kept) {
+    return UnaccentBlocks<Avx2Vector, kLetters, true>(input, count, output, previous, more_follows,
+                                                      read, written, first_kept);
 }
 
 }  // namespace
 
-std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions() {
-    std::vector<Utf8UnaccentVersion> versions = {{"plain", &Utf8UnaccentPlain}};
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("sse2")) versions.push_back({"sse2", &UnaccentSse2});
-    if (__builtin_cpu_supports("avx2")) versions.push_back({"avx2", &UnaccentAvx2});
-    return versions;
+std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
+    return ForEachLetterSet(letters, []<LetterSet kLetters>() {
+        std::vector<Utf8UnaccentVersion> versions = {{"plain", &Utf8UnaccentPlain<kLetters>}};
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("sse2")) versions.push_back({"sse2", &UnaccentSse2<kLetters>});
+        if (__builtin_cpu_supports("avx2")) versions.push_back({"avx2", &UnaccentAvx2<kLetters>});
+        return versions;
+    });
 }
 
 }  // namespace holovar

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/czech_code_points.h"
+#include "conversion/letter_code_points.h"
 #include "conversion/text_unaccenter.h"
 #include "conversion/unaccent.h"
 #include "fuzz/fuzz_check.h"
@@ -84,10 +84,11 @@ bool DiffersOnlyInLetters(const Bytes& text, const Bytes& copy) {
         }
         if (!pair) return false;
         const char32_t code_point = (char32_t{text[i]} & 0x1F) << 6 | (text[i + 1] & 0x3F);
-        const std::uint8_t plain = holovar::PlainLetterOf(code_point);
+        const std::uint8_t plain = holovar::PlainLetterOf(holovar::LetterSet::kCzech, code_point);
         if (plain != 0 && j < copy.size() && copy[j] == plain) {
             ++j;
-        } else if (j == 0 || !holovar::MakesCzechLetter(copy[j - 1], code_point)) {
+        } else if (j == 0 ||
+                   !holovar::MakesLetter(holovar::LetterSet::kCzech, copy[j - 1], code_point)) {
             return false;
         }
         i += 2;
@@ -131,9 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case TextEncoding::kIso88592:
             Check(whole.copy.size() == text.size(), "a byte table keeps the length");
             for (std::size_t i = 0; i < text.size(); ++i) {
-                const std::uint8_t mapped = whole.taken == TextEncoding::kWindows1250
-                                                ? holovar::UnaccentByte(text[i])
-                                                : holovar::UnaccentIso88592Byte(text[i]);
+                const std::uint8_t mapped = holovar::UnaccentTable(
+                    whole.taken == TextEncoding::kWindows1250 ? holovar::CodePage::kWindows1250
+                                                              : holovar::CodePage::kIso88592,
+                    holovar::LetterSet::kCzech)[text[i]];
                 Check(whole.copy[i] == mapped, "every byte goes through the table alone");
             }
             break;

@@ -344,37 +344,6 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted
     }
 }
 
-TEST(UnaccentBytes, EveryVersionGivesThePlainLoopsBytes) {
-    // Every byte value at every place of a vector, and lengths that end inside one.
-    std::string sample;
-    for (std::size_t i = 0; i < 4 * 256 + 67; ++i)
-        sample += static_cast<char>(i * 7 % 256 + i / 256);
-    const std::span<const UnaccentBytesVersion> versions = SupportedUnaccentBytesVersions();
-    ASSERT_FALSE(versions.empty());
-    EXPECT_EQ(versions.front().name, "plain");
-    for (const UnaccentBytesVersion& version : versions) {
-        SCOPED_TRACE(std::string(version.name));
-        for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{31}, std::size_t{32},
-                                   std::size_t{33}, sample.size()}) {
-            std::string converted(length, '?');
-            version.function(reinterpret_cast<const std::uint8_t*>(sample.data()), length,
-                             reinterpret_cast<std::uint8_t*>(converted.data()));
-            std::string expected = sample.substr(0, length);
-            for (char& byte : expected) {
-                byte = static_cast<char>(UnaccentByte(static_cast<std::uint8_t>(byte)));
-            }
-            EXPECT_EQ(converted, expected) << length << " bytes";
-            // In place, as well.
-            std::string in_place = sample.substr(0, length);
-            version.function(reinterpret_cast<const std::uint8_t*>(in_place.data()), length,
-                             reinterpret_cast<std::uint8_t*>(in_place.data()));
-            EXPECT_EQ(in_place, expected) << length << " bytes in place";
-        }
-    }
-    std::cout << "[ figures  ] versions of the letter table's loop run on this processor: "
-              << versions.size() << "\n";
-}
-
 TEST(InputByteCount, MeasuresTheFileOrFailsWhenItIsMissing) {
     TempFolder folder;
     WriteBytes(folder.PathOf("dopis.txt"), Repeated(kCzech, 1019));

@@ -1,5 +1,6 @@
-// The UTF-8 conversion against a reference written apart from it in Python, on generated text
-// of the 30 letters, their decomposed forms, other scripts and invalid bytes.
+// The conversion against a reference written apart from it in Python, for each letter set: on
+// generated UTF-8 text of the set's letters, their decomposed forms, other scripts and invalid
+// bytes, and on a short text of every letter in each encoding, cut at every place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/letter_set.h"
+#include "conversion/text_encoding.h"
 #include "conversion/text_unaccenter.h"
 #include "conversion/utf8_unaccent.h"
 #include "tests/support/run_program.h"
@@ -18,10 +21,17 @@ namespace {
 
 using test_support::ReadBytes;
 
+constexpr TextEncoding kShortEncodings[] = {TextEncoding::kUtf8, TextEncoding::kUtf16Le,
+                                            TextEncoding::kUtf16Be, TextEncoding::kWindows1250,
+                                            TextEncoding::kIso88592};
+
 // The generated texts, each with the copy the reference gives of it: once for all the tests.
 class TextReferenceTest : public ::testing::Test {
   protected:
     struct Text {
+        std::string name;
+        LetterSet letters;
+        TextEncoding encoding;
         std::string input;
         std::string expected;
     };
@@ -34,12 +44,25 @@ class TextReferenceTest : public ::testing::Test {
                                            folder.PathOf("stdout"),
                                            folder.PathOf("stderr")};
         ASSERT_EQ(test_support::RunProgram(run), 0) << ReadBytes(run.error_file).value_or("");
-        for (const char* name : {"mixed", "unmarked"}) {
-            texts_.push_back(
-                {ReadBytes(folder.PathOf(std::string(name) + ".txt")).value_or(""),
-                 ReadBytes(folder.PathOf(std::string(name) + "-expected.txt")).value_or("")});
-            ASSERT_GT(texts_.back().input.size(), 500000u) << name;
-            ASSERT_NE(texts_.back().input, texts_.back().expected) << name;
+        const auto read = [&](const std::string& name, LetterSet letters, TextEncoding encoding) {
+            return Text{name, letters, encoding,
+                        ReadBytes(folder.PathOf(name + ".txt")).value_or(""),
+                        ReadBytes(folder.PathOf(name + "-expected.txt")).value_or("")};
+        };
+        for (const LetterSetName& set : kLetterSetNames) {
+            for (const char* kind : {"-mixed", "-unmarked"}) {
+                long_texts_.push_back(
+                    read(std::string(set.name) + kind, set.letters, TextEncoding::kUtf8));
+                ASSERT_GT(long_texts_.back().input.size(), 500000u) << long_texts_.back().name;
+                ASSERT_NE(long_texts_.back().input, long_texts_.back().expected);
+            }
+            for (const TextEncoding encoding : kShortEncodings) {
+                short_texts_.push_back(
+                    read(std::string(set.name) + "-short-" + std::string(NameOf(encoding)),
+                         set.letters, encoding));
+                ASSERT_GT(short_texts_.back().input.size(), 400u) << short_texts_.back().name;
+                ASSERT_NE(short_texts_.back().input, short_texts_.back().expected);
+            }
         }
     }
 
@@ -47,7 +70,29 @@ class TextReferenceTest : public ::testing::Test {
         return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
     }
 
-    static inline std::vector<Text> texts_;
+    // The copy of a text given in chunks that end at `cuts` and at the text's end.
+    static std::string Converted(const Text& text, const std::vector<std::size_t>& cuts) {
+        TextUnaccenter converter(text.encoding, text.letters);
+        std::string copy;
+        std::size_t start = 0;
+        const auto take = [&](std::size_t end) {
+            const std::span<const std::uint8_t> chunk =
+                Bytes(text.input).subspan(start, end - start);
+            std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(chunk.size()));
+            const std::size_t written = converter.Convert(chunk, room);
+            copy.append(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
+            start = end;
+        };
+        for (const std::size_t cut : cuts) take(cut);
+        take(text.input.size());
+        std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(0));
+        copy.append(room.begin(),
+                    room.begin() + static_cast<std::ptrdiff_t>(converter.Finish(room)));
+        return copy;
+    }
+
+    static inline std::vector<Text> long_texts_;
+    static inline std::vector<Text> short_texts_;
 };
 
 // The place of the first byte where two texts differ, for a message that shows where.
@@ -58,32 +103,37 @@ std::size_t FirstDifference(const std::string& one, const std::string& other) {
 }
 
 TEST_F(TextReferenceTest, TheCopyIsTheReferencesInChunksOfEverySize) {
-    for (const Text& text : texts_) {
+    for (const Text& text : long_texts_) {
         for (const std::size_t chunk_size :
              {std::size_t{1} << 16, std::size_t{4093}, std::size_t{7}}) {
-            TextUnaccenter converter(TextEncoding::kUtf8);
-            std::string copy;
-            std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(chunk_size));
-            for (std::size_t start = 0; start < text.input.size(); start += chunk_size) {
-                const std::size_t written = converter.Convert(
-                    Bytes(text.input)
-                        .subspan(start, std::min(chunk_size, text.input.size() - start)),
-                    room);
-                copy.append(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
+            std::vector<std::size_t> cuts;
+            for (std::size_t cut = chunk_size; cut < text.input.size(); cut += chunk_size) {
+                cuts.push_back(cut);
             }
-            copy.append(room.begin(),
-                        room.begin() + static_cast<std::ptrdiff_t>(converter.Finish(room)));
+            const std::string copy = Converted(text, cuts);
             EXPECT_TRUE(copy == text.expected)
-                << "chunks of " << chunk_size << ": first difference at byte "
+                << text.name << " in chunks of " << chunk_size << ": first difference at byte "
+                << FirstDifference(copy, text.expected) << " of the copy";
+        }
+    }
+}
+
+TEST_F(TextReferenceTest, EveryLetterInEachEncodingWholeAndCutAtEveryPlace) {
+    for (const Text& text : short_texts_) {
+        EXPECT_EQ(Converted(text, {}), text.expected) << text.name << " whole";
+        for (std::size_t cut = 0; cut <= text.input.size(); ++cut) {
+            const std::string copy = Converted(text, {cut});
+            EXPECT_TRUE(copy == text.expected)
+                << text.name << " cut at " << cut << ": first difference at byte "
                 << FirstDifference(copy, text.expected) << " of the copy";
         }
     }
 }
 
 TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
-    const auto versions = SupportedUtf8UnaccentVersions();
-    ASSERT_EQ(versions.front().name, "plain");
-    for (const Text& text : texts_) {
+    for (const Text& text : long_texts_) {
+        const auto versions = SupportedUtf8UnaccentVersions(text.letters);
+        ASSERT_EQ(versions.front().name, "plain");
         // Starts and lengths of every remainder against the vectors' widths.
         for (std::size_t start = 0; start < 70; start += 3) {
             const std::span<const std::uint8_t> part =
@@ -97,13 +147,14 @@ TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
                 std::uint8_t previous = 'e';
                 const UnaccentStep step =
                     version.function(part.data(), part.size(), copy.data(), previous, true);
-                EXPECT_EQ(step.read, plain_step.read) << version.name << " from " << start;
-                ASSERT_EQ(step.written, plain_step.written) << version.name << " from " << start;
+                SCOPED_TRACE(text.name + ", " + std::string(version.name) + " from " +
+                             std::to_string(start));
+                EXPECT_EQ(step.read, plain_step.read);
+                ASSERT_EQ(step.written, plain_step.written);
                 EXPECT_TRUE(std::equal(copy.begin(),
                                        copy.begin() + static_cast<std::ptrdiff_t>(step.written),
-                                       plain.begin()))
-                    << version.name << " from " << start;
-                EXPECT_EQ(previous, plain_previous) << version.name;
+                                       plain.begin()));
+                EXPECT_EQ(previous, plain_previous);
             }
         }
     }

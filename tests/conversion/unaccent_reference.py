@@ -1,35 +1,60 @@
 #!/usr/bin/env python3
-"""A reference for the UTF-8 conversion, written apart from the program with Python's Unicode
-database: generates a text mixing the 30 Czech letters, their decomposed forms, other scripts
-and invalid bytes, and writes it with the copy it must give.
+"""A reference for the conversion, written apart from the program with Python's Unicode database
+and code pages: for each letter set, generates texts mixing its letters, their decomposed forms,
+other scripts and invalid bytes, and writes each with the copy it must give.
 
-    unaccent_reference.py FOLDER   writes FOLDER/mixed.txt and FOLDER/unmarked.txt, each with
-                                   the copy it must give, FOLDER/NAME-expected.txt
+    unaccent_reference.py FOLDER   writes, for SET czech and central-european:
+        FOLDER/SET-mixed.txt, FOLDER/SET-unmarked.txt      long UTF-8 texts
+        FOLDER/SET-short-ENCODING.txt                      every letter in every form, in
+                                                           utf-8, utf-16le, utf-16be,
+                                                           windows-1250 and iso-8859-2
+        each with the copy it must give, FOLDER/NAME-expected.txt
 """
 import random
+import re
 import sys
 import unicodedata
 
 CZECH = "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž"
+LETTER_WITH_MARK = re.compile(r"LATIN (CAPITAL|SMALL) LETTER ([A-Z]) WITH ")
+
+
+def letters_of_windows_1250():
+    """Every letter with a mark that Windows-1250 holds, by the code page and the names."""
+    found = []
+    for byte in range(0x80, 0x100):
+        character = bytes([byte]).decode("cp1250", errors="replace")
+        if LETTER_WITH_MARK.match(unicodedata.name(character, "")):
+            found.append(character)
+    return "".join(sorted(found))
+
+
+LETTER_SETS = {"czech": CZECH, "central-european": letters_of_windows_1250()}
+assert len(LETTER_SETS["central-european"]) == 80
+assert set(CZECH) <= set(LETTER_SETS["central-european"])
+
 WORDS = ["příliš", "žluťoučký", "kůň", "úpěl", "ďábelské", "ódy", "Řehoř", "Šťastný", "ŮDOLÍ",
          "Grüße", "ľúbostný", "Ő", "naïve", "€", "„uvozovky“", "Ελληνικά", "кириллица", "日本語",
-         "😀", "🇨🇿", "\u00a0", "\t", "\r\n", "\n", " ", "plain", "A", "e"]
-MARKS = ["\u0301", "\u030c", "\u030a", "\u0323", "\u0308", "\u0300"]
-BASES = "ACDEINORSTUYZacdeinorstuyzbxq"
+         "😀", "🇨🇿", "\u00a0", "\t", "\r\n", "\n", " ", "plain", "A", "e", "Ľubomír", "Łódź",
+         "Świętokrzyskie", "Győr", "Kraków", "Ţară", "Đakovo", "Ĺ", "ŕ", "ô", "ä", "ß"]
+MARKS = ["\u0301", "\u030c", "\u030a", "\u0323", "\u0308", "\u0300", "\u0328", "\u0307",
+         "\u030b", "\u0327", "\u0302", "\u0306", "\u0335"]
+BASES = "ACDEINORSTUYZacdeinorstuyzbxqLlGg"
 
 
-def piece(rng):
+def piece(rng, letters):
     kind = rng.randrange(8)
     if kind == 0:
-        return rng.choice(CZECH).encode()
-    if kind == 1:  # a Czech letter decomposed, sometimes with further marks
-        text = unicodedata.normalize("NFD", rng.choice(CZECH))
+        return rng.choice(letters).encode()
+    if kind == 1:  # a letter decomposed, sometimes with further marks
+        text = unicodedata.normalize("NFD", rng.choice(letters))
         return (text + "".join(rng.choice(MARKS) for _ in range(rng.randrange(3)))).encode()
     if kind == 2:  # any base with any marks
         return (rng.choice(BASES) + "".join(rng.choice(MARKS) for _ in range(rng.randrange(4)))).encode()
     if kind == 3:  # invalid bytes: stray ones, cut-off sequences, the leads of our letters
         return rng.choice([bytes([rng.randrange(0x80, 0x100)]), "č".encode()[:1], "€".encode()[:2],
-                           "😀".encode()[:3], b"\xcc", b"\xcc\x41", b"\xc0\x81", b"\xed\xa0\x80"])
+                           "😀".encode()[:3], b"\xcc", b"\xcc\x41", b"\xc0\x81", b"\xed\xa0\x80",
+                           "ł".encode()[:1]])
     return rng.choice(WORDS).encode()
 
 
@@ -43,14 +68,15 @@ def decode_one(data, index):
     return None
 
 
-def plain_of(character):
-    """The plain letter of one of the 30, else None: its decomposition without the mark."""
-    if character not in CZECH:
+def plain_of(character, letters):
+    """The plain letter of a letter of the set, by its name, else None."""
+    if character not in letters:
         return None
-    return unicodedata.normalize("NFD", character)[0]
+    match = LETTER_WITH_MARK.match(unicodedata.name(character))
+    return match.group(2) if match.group(1) == "CAPITAL" else match.group(2).lower()
 
 
-def unaccented(data):
+def unaccented(data, letters):
     copy = bytearray()
     index = 0
     while index < len(data):
@@ -60,32 +86,61 @@ def unaccented(data):
             index += 1
             continue
         character, length = decoded
-        plain = plain_of(character)
+        plain = plain_of(character, letters)
         if plain is not None:
             copy += plain.encode()
         elif (unicodedata.combining(character) and copy and copy[-1] < 0x80
-              and unicodedata.normalize("NFC", chr(copy[-1]) + character) in CZECH):
-            pass  # the mark that makes the character just written one of the 30
+              and unicodedata.normalize("NFC", chr(copy[-1]) + character) in letters):
+            pass  # the mark that makes the character just written a letter of the set
         else:
             copy += data[index:index + length]
         index += length
     return bytes(copy)
 
 
-def write(folder, name, text):
+def unaccented_bytes(data, code_page, letters):
+    copy = bytearray()
+    for byte in data:
+        plain = plain_of(bytes([byte]).decode(code_page, errors="replace"), letters)
+        copy.append(ord(plain) if plain is not None else byte)
+    return bytes(copy)
+
+
+def write(folder, name, text, expected):
     with open(f"{folder}/{name}.txt", "wb") as file:
         file.write(text)
     with open(f"{folder}/{name}-expected.txt", "wb") as file:
-        file.write(unaccented(text))
+        file.write(expected)
+
+
+def short_text():
+    """Every letter with a mark of Windows-1250, precomposed and decomposed, among other text."""
+    every = LETTER_SETS["central-european"]
+    decomposed = "".join(unicodedata.normalize("NFD", letter) + " " for letter in every)
+    return (every + " " + decomposed + " ".join(WORDS) + " e\u030c\u0301 L\u030c\u0328 "
+            + "x\u0301 o\u030a č\u030c")
 
 
 def main():
     folder = sys.argv[1]
-    rng = random.Random(20261218)
-    write(folder, "mixed", b"".join(piece(rng) for _ in range(200000)))
-    # The same kinds of text without combining marks, whose blocks vectors convert whole.
-    pieces = (piece(rng) for _ in range(300000))
-    write(folder, "unmarked", b"".join(p for p in pieces if b"\xcc" not in p))
+    short = short_text()
+    for set_name, letters in LETTER_SETS.items():
+        rng = random.Random(20261218)
+        mixed = b"".join(piece(rng, letters) for _ in range(200000))
+        write(folder, f"{set_name}-mixed", mixed, unaccented(mixed, letters))
+        # The same kinds of text without combining marks, whose blocks vectors convert whole.
+        pieces = (piece(rng, letters) for _ in range(300000))
+        unmarked = b"".join(p for p in pieces if b"\xcc" not in p)
+        write(folder, f"{set_name}-unmarked", unmarked, unaccented(unmarked, letters))
+
+        copy = unaccented(short.encode(), letters).decode()
+        for encoding in ("utf-8", "utf-16le", "utf-16be"):
+            write(folder, f"{set_name}-short-{encoding}", short.encode(encoding),
+                  copy.encode(encoding))
+        for encoding, code_page in (("windows-1250", "cp1250"), ("iso-8859-2", "iso8859_2")):
+            every_byte = bytes(range(256)) * 2
+            write(folder, f"{set_name}-short-{encoding}", every_byte,
+                  unaccented_bytes(every_byte, code_page, letters))
 
 
 if __name__ == "__main__":

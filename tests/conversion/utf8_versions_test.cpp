@@ -15,33 +15,46 @@ namespace {
 
 struct Piece {
     std::string_view input;
-    std::string_view copy;
+    std::string_view czech;    // the copy with the Czech letters made plain
+    std::string_view central;  // with the central-european ones
 };
 
 // Written out by hand: what each piece becomes after a plain letter.
 const Piece kPieces[] = {
-    {"\xC3\x81", "A"},                 // Á
-    {"\xC3\xBD", "y"},                 // ý
-    {"\xC4\x8D", "c"},                 // č
-    {"\xC4\x9A", "E"},                 // Ě
-    {"\xC5\x88", "n"},                 // ň
-    {"\xC5\xAE", "U"},                 // Ů
-    {"\xC5\xBE", "z"},                 // ž
-    {"\xC3\xA1\xC4\x8D", "ac"},        // áč
-    {"e\xCC\x8C", "e"},                // e and a caron
-    {"u\xCC\x8A", "u"},                // u and a ring
-    {"E\xCC\x81", "E"},                // E and an acute
-    {"e\xCC\x8C\xCC\x81", "e"},        // e and two marks, each after e
-    {"\xC4\x8D\xCC\x8C", "c"},         // č and a caron: č once more
-    {"x\xCC\x81", "x\xCC\x81"},        // x and an acute: no Czech letter
-    {"o\xCC\x8A", "o\xCC\x8A"},        // o and a ring: no Czech letter
-    {"\xC3\x80", "\xC3\x80"},          // À
-    {"\xC5\xBF", "\xC5\xBF"},          // ſ
-    {"\xC4\xC4\x8D", "\xC4\x63"},      // a lead without its continuation, then č: c
-    {"\xCC\xC3\x81", "\xCC\x41"},      // a mark's lead alone, then Á: A
-    {"\xE2\x82\xAC", "\xE2\x82\xAC"},  // €
-    {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-    {"\x81\x8D", "\x81\x8D"},  // continuations alone
+    {"\xC3\x81", "A", "A"},                            // Á
+    {"\xC3\xBD", "y", "y"},                            // ý
+    {"\xC4\x8D", "c", "c"},                            // č
+    {"\xC4\x9A", "E", "E"},                            // Ě
+    {"\xC5\x88", "n", "n"},                            // ň
+    {"\xC5\xAE", "U", "U"},                            // Ů
+    {"\xC5\xBE", "z", "z"},                            // ž
+    {"\xC3\xA1\xC4\x8D", "ac", "ac"},                  // áč
+    {"e\xCC\x8C", "e", "e"},                           // e and a caron
+    {"u\xCC\x8A", "u", "u"},                           // u and a ring
+    {"E\xCC\x81", "E", "E"},                           // E and an acute
+    {"e\xCC\x8C\xCC\x81", "e", "e"},                   // e and two marks, each after e
+    {"\xC4\x8D\xCC\x8C", "c", "c"},                    // č and a caron: č once more
+    {"x\xCC\x81", "x\xCC\x81", "x\xCC\x81"},           // x and an acute: no letter
+    {"o\xCC\x8A", "o\xCC\x8A", "o\xCC\x8A"},           // o and a ring: no letter
+    {"\xC3\x80", "\xC3\x80", "\xC3\x80"},              // À
+    {"\xC5\xBF", "\xC5\xBF", "\xC5\xBF"},              // ſ
+    {"\xC4\xC4\x8D", "\xC4\x63", "\xC4\x63"},          // a lead alone, then č: c
+    {"\xCC\xC3\x81", "\xCC\x41", "\xCC\x41"},          // a mark's lead alone, then Á: A
+    {"\xE2\x82\xAC", "\xE2\x82\xAC", "\xE2\x82\xAC"},  // €
+    {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    {"\x81\x8D", "\x81\x8D", "\x81\x8D"},             // continuations alone
+    {"\xC5\x81", "\xC5\x81", "L"},                    // Ł
+    {"\xC4\x91", "\xC4\x91", "d"},                    // đ
+    {"\xC4\xBE", "\xC4\xBE", "l"},                    // ľ
+    {"\xC5\x91", "\xC5\x91", "o"},                    // ő
+    {"\xC5\xBC", "\xC5\xBC", "z"},                    // ż
+    {"\xC3\xA4", "\xC3\xA4", "a"},                    // ä
+    {"\xC3\x9F", "\xC3\x9F", "\xC3\x9F"},             // ß
+    {"L\xCC\x8C", "L\xCC\x8C", "L"},                  // L and a caron
+    {"a\xCC\xA8", "a\xCC\xA8", "a"},                  // a and an ogonek
+    {"S\xCC\xA7", "S\xCC\xA7", "S"},                  // S and a cedilla
+    {"o\xCC\x8B", "o\xCC\x8B", "o"},                  // o and a double acute
+    {"z\xCC\x87\xCC\x8C", "z\xCC\x87\xCC\x8C", "z"},  // z, a dot above, a caron
 };
 
 // Longer than the vectors' loops need for this many places at their start.
@@ -57,26 +70,32 @@ std::string Copy(const Utf8UnaccentVersion& version, const std::string& text, bo
 }
 
 TEST(Utf8Versions, GiveEachPieceItsCopyAtEveryPlace) {
-    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions()) {
-        for (const Piece& piece : kPieces) {
-            for (std::size_t place = 0; place < kPlaces; ++place) {
-                const std::string before(place, 'a');
-                const std::string after(kTextSize - place - piece.input.size(), 'b');
-                const std::string text = before + std::string(piece.input) + after;
-                UnaccentStep step{};
-                std::uint8_t previous = 'o';
-                const std::string copy = Copy(version, text, true, step, previous);
-                EXPECT_EQ(copy, before + std::string(piece.copy) + after)
-                    << version.name << ", piece " << &piece - kPieces << " at " << place;
-                EXPECT_EQ(step.read, text.size()) << version.name;
-                EXPECT_EQ(previous, 'b') << version.name;
+    for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
+        for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions(letters)) {
+            SCOPED_TRACE(std::string(version.name) + ", " + std::string(NameOf(letters)));
+            for (const Piece& piece : kPieces) {
+                const std::string_view piece_copy =
+                    letters == LetterSet::kCzech ? piece.czech : piece.central;
+                for (std::size_t place = 0; place < kPlaces; ++place) {
+                    const std::string before(place, 'a');
+                    const std::string after(kTextSize - place - piece.input.size(), 'b');
+                    const std::string text = before + std::string(piece.input) + after;
+                    UnaccentStep step{};
+                    std::uint8_t previous = 'o';
+                    const std::string copy = Copy(version, text, true, step, previous);
+                    EXPECT_EQ(copy, before + std::string(piece_copy) + after)
+                        << "piece " << &piece - kPieces << " at " << place;
+                    EXPECT_EQ(step.read, text.size());
+                    EXPECT_EQ(previous, 'b');
+                }
             }
         }
     }
 }
 
 TEST(Utf8Versions, HoldALastLeadBackOnlyWhenMoreFollows) {
-    for (const Utf8UnaccentVersion& version : SupportedUtf8UnaccentVersions()) {
+    for (const Utf8UnaccentVersion& version :
+         SupportedUtf8UnaccentVersions(LetterSet::kCentralEuropean)) {
         for (const char lead : {'\xC3', '\xC4', '\xC5', '\xCC'}) {
             for (std::size_t size = 60; size < 140; ++size) {
                 // Letters all along, so that the vectors convert up to the end.

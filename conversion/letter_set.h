@@ -1,0 +1,43 @@
+// The letter sets a copy can make plain, and the names the command line knows them by.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace holovar {
+
+enum class LetterSet {
+    kCzech,            // the 30 accented Czech letters
+    kCentralEuropean,  // every letter with a mark that Windows-1250 holds: 80, the 30 among them
+};
+
+inline constexpr std::size_t kLetterSetCount = 2;
+
+struct LetterSetName {
+    LetterSet letters;
+    std::string_view name;
+};
+
+inline constexpr std::array<LetterSetName, kLetterSetCount> kLetterSetNames = {{
+    {LetterSet::kCzech, "czech"},
+    {LetterSet::kCentralEuropean, "central-european"},
+}};
+
+// The letter set of a name as the command line writes it, if there is one.
+constexpr std::optional<LetterSet> LetterSetNamed(std::string_view name) {
+    for (const LetterSetName& entry : kLetterSetNames) {
+        if (entry.name == name) return entry.letters;
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view NameOf(LetterSet letters) {
+    for (const LetterSetName& entry : kLetterSetNames) {
+        if (entry.letters == letters) return entry.name;
+    }
+    return {};
+}
+
+}  // namespace holovar
