@@ -9,6 +9,7 @@
 #include "app/language_folder.h"
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
+#include "conversion/letter_set.h"
 #include "conversion/output_path.h"
 #include "conversion/text_encoding.h"
 #include "language/language_file.h"
@@ -42,6 +43,9 @@ constexpr std::string_view kUsage =
     "                       iso-8859-2, utf-8, utf-16le or utf-16be. auto takes UTF-8 or\n"
     "                       UTF-16 from a byte-order mark, else UTF-8 when the text is valid\n"
     "                       UTF-8, else Windows-1250\n"
+    "  --letters=SET        the letters made plain: czech (the default), the 30 accented\n"
+    "                       Czech letters; or central-european, every letter with a mark\n"
+    "                       that Windows-1250 holds: Slovak, Polish, Hungarian and more\n"
     "  -o, --output=COPY    the copy's name, for exactly one input; - is standard output\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
@@ -62,15 +66,15 @@ int UsageError(std::string_view problem) {
     return kUsageError;
 }
 
-// The value of the option `long_name` or `short_name` at `index` ("-e NAME", "-eNAME",
-// "--encoding NAME" or "--encoding=NAME"), stepping past a value given as the next argument. A
-// missing value is "".
+// The value of the option `long_name` or `short_name` (none when empty) at `index` ("-e NAME",
+// "-eNAME", "--encoding NAME" or "--encoding=NAME"), stepping past a value given as the next
+// argument. A missing value is "".
 std::optional<std::string> OptionValue(const std::vector<std::string>& arguments,
                                        std::size_t& index, std::string_view long_name,
                                        std::string_view short_name) {
     const std::string& argument = arguments[index];
     for (const std::string_view option : {long_name, short_name}) {
-        if (!argument.starts_with(option)) continue;
+        if (option.empty() || !argument.starts_with(option)) continue;
         const std::string_view rest = std::string_view(argument).substr(option.size());
         if (rest.empty()) {
             if (index + 1 == arguments.size()) return std::string();
@@ -111,6 +115,13 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
                 return {{}, UsageError("no encoding named after '" + argument + "'")};
             if (!named) return {{}, UsageError("unknown encoding '" + *name + "'")};
             options.settings.encoding = *named;
+        } else if (const std::optional<std::string> set =
+                       OptionValue(arguments, index, "--letters", {})) {
+            const std::optional<holovar::LetterSet> letters = holovar::LetterSetNamed(*set);
+            if (set->empty())
+                return {{}, UsageError("no letter set named after '" + argument + "'")};
+            if (!letters) return {{}, UsageError("unknown letter set '" + *set + "'")};
+            options.settings.letters = *letters;
         } else if (const std::optional<std::string> copy =
                        OptionValue(arguments, index, "--output", "-o")) {
             if (copy->empty()) return {{}, UsageError("no copy named after '" + argument + "'")};

@@ -36,7 +36,8 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
 
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end) {
-    return ConversionRun(input_path, OutputPathFor(input_path), RunSettings{encoding}, front_end)
+    return ConversionRun(input_path, OutputPathFor(input_path),
+                         RunSettings{encoding, LetterSet::kCzech}, front_end)
         .copy_path;
 }
 
@@ -64,7 +65,7 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
                         const RunSettings& settings, RunFrontEnd& front_end) {
-    TextUnaccenter converter(settings.encoding);
+    TextUnaccenter converter(settings.encoding, settings.letters);
     WriteCopyInTurns(input, output, size, converter, front_end);
     return {std::string(), converter.Encoding()};
 }

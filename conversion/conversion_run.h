@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/letter_set.h"
 #include "conversion/text_encoding.h"
 #include "platform/byte_file.h"
 
@@ -47,6 +48,7 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 // How a run converts.
 struct RunSettings {
     TextEncoding encoding = TextEncoding::kAuto;
+    LetterSet letters = LetterSet::kCzech;
 };
 
 // What a run did.

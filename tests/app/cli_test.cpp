@@ -189,7 +189,12 @@ struct EncodingCase {
     std::string_view error;
 };
 
-// "čaj" in UTF-8, "Šťáva" in ISO-8859-2.
+// "Łódź Ľubomír" in UTF-8.
+constexpr std::string_view kPolishAndSlovak =
+    "\xC5\x81\xC3\xB3"
+    "d\xC5\xBA \xC4\xBDubom\xC3\xADr";
+
+// "čaj" in UTF-8, "Šťáva" in ISO-8859-2, "Łódź Ľubomír" in Windows-1250.
 const EncodingCase kEncodingCases[] = {
     {{},
      "\xC4\x8D"
@@ -232,6 +237,23 @@ const EncodingCase kEncodingCases[] = {
     {{"--encoding", "iso-8859-2"}, "\xA9\xBB\xE1va", 0, "Stava", ""},
     {{"--encoding=utf-16le"}, "\x0D\x01", 0, "c\0"sv, ""},
     {{"--encoding=utf-16be"}, "\x01\x0D", 0, "\0c"sv, ""},
+    {{"--letters=central-european"}, kPolishAndSlovak, 0, "Lodz Lubomir", ""},
+    {{"--letters", "czech"},
+     kPolishAndSlovak,
+     0,
+     "\xC5\x81o"
+     "d\xC5\xBA \xC4\xBDubomir",
+     ""},
+    {{"--letters=central-european", "-e", "windows-1250"},
+     "\xA3\xF3\x64\x9F \xBCubom\xEDr",
+     0,
+     "Lodz Lubomir",
+     ""},
+    {{"--letters=polish"},
+     "x",
+     2,
+     "",
+     "holovar-cli: unknown letter set 'polish'\nTry 'holovar-cli --help' for more information.\n"},
     {{"--encoding=latin2"},
      "x",
      2,
@@ -245,7 +267,7 @@ const EncodingCase kEncodingCases[] = {
      "information.\n"},
 };
 
-TEST(HolovarCli, ReadsTheFilesInTheEncodingAskedFor) {
+TEST(HolovarCli, ReadsTheFilesInTheEncodingAndLetterSetAskedFor) {
     for (const EncodingCase& row : kEncodingCases) {
         std::string options;
         for (const std::string& option : row.options) options += option + " ";
