@@ -16,6 +16,15 @@ enum class TextEncoding {
     kUtf16Be,
 };
 
+// Why a text is converted in its encoding.
+enum class EncodingReason {
+    kNamed,          // asked for
+    kByteOrderMark,  // the text starts with one
+    kValidUtf8,      // the window from the first byte of 0x80 and above is valid UTF-8
+    kNotUtf8,        // it is not: Windows-1250
+    kAllAscii,       // every byte is ASCII, which every encoding here keeps as it is
+};
+
 struct TextEncodingName {
     TextEncoding encoding;
     std::string_view name;

@@ -76,11 +76,13 @@ std::size_t AsciiPrefixLength(std::span<const std::uint8_t> bytes) {
 
 TextUnaccenter::TextUnaccenter(TextEncoding encoding, LetterSet letters)
     : encoding_(encoding),
+      reason_(encoding == TextEncoding::kAuto ? EncodingReason::kAllAscii : EncodingReason::kNamed),
       letters_(letters),
       stage_(encoding == TextEncoding::kAuto ? Stage::kByteOrderMark : Stage::kDecided),
       windows1250_bytes_(ChosenUnaccentBytesVersion(CodePage::kWindows1250, letters).function),
       iso88592_bytes_(ChosenUnaccentBytesVersion(CodePage::kIso88592, letters).function),
-      utf8_(ChosenUtf8UnaccentVersion(letters).function) {}
+      utf8_(ChosenUtf8UnaccentVersion(letters).function),
+      utf8_counting_(Utf8CountingUnaccent(letters)) {}
 
 std::size_t TextUnaccenter::Convert(std::span<const std::uint8_t> input,
                                     std::span<std::uint8_t> output) {
@@ -112,6 +114,7 @@ std::size_t TextUnaccenter::Take(std::span<const std::uint8_t> input, std::uint8
                                                                 : TextEncoding::kAuto;
             if (marked != TextEncoding::kAuto) {
                 encoding_ = marked;
+                reason_ = EncodingReason::kByteOrderMark;
                 stage_ = Stage::kDecided;
                 const std::size_t written = ConvertDecided(mark, output, true);
                 return written + ConvertDecided(input, output + written, !at_end);
@@ -145,7 +148,9 @@ std::size_t TextUnaccenter::TakeUndecided(std::span<const std::uint8_t> input, s
         input = input.subspan(taken);
         const bool goes_on = !input.empty();
         if (goes_on || at_end) {
-            encoding_ = IsUtf8(window_, goes_on) ? TextEncoding::kUtf8 : TextEncoding::kWindows1250;
+            const bool utf8 = IsUtf8(window_, goes_on);
+            encoding_ = utf8 ? TextEncoding::kUtf8 : TextEncoding::kWindows1250;
+            reason_ = utf8 ? EncodingReason::kValidUtf8 : EncodingReason::kNotUtf8;
             stage_ = Stage::kDecided;
             const std::vector<std::uint8_t> window = std::move(window_);
             window_ = {};
@@ -165,13 +170,21 @@ std::size_t TextUnaccenter::ConvertDecided(std::span<const std::uint8_t> input,
         case TextEncoding::kUtf16Be:
             return ConvertUtf16(input, output, more_follows);
         case TextEncoding::kIso88592:
-            iso88592_bytes_(input.data(), input.size(), output);
-            return input.size();
+            return ConvertBytes(input, output, CodePage::kIso88592, iso88592_bytes_);
         case TextEncoding::kAuto:  // decided by now
         case TextEncoding::kWindows1250:
             break;
     }
-    windows1250_bytes_(input.data(), input.size(), output);
+    return ConvertBytes(input, output, CodePage::kWindows1250, windows1250_bytes_);
+}
+
+std::size_t TextUnaccenter::ConvertBytes(std::span<const std::uint8_t> input, std::uint8_t* output,
+                                         CodePage page, UnaccentBytesFunction convert) {
+    if (counting_) {
+        const ByteTable& table = UnaccentTable(page, letters_);
+        for (const std::uint8_t byte : input) count_.changed += table[byte] != byte ? 1 : 0;
+    }
+    convert(input.data(), input.size(), output);
     return input.size();
 }
 
@@ -180,7 +193,8 @@ std::size_t TextUnaccenter::ConvertUtf8(std::span<const std::uint8_t> input, std
     return ConvertHolding(
         input, output, more_follows,
         [this](const std::uint8_t* bytes, std::size_t count, std::uint8_t* converted, bool more) {
-            return utf8_(bytes, count, converted, previous_byte_, more);
+            return counting_ ? utf8_counting_(bytes, count, converted, previous_byte_, more, count_)
+                             : utf8_(bytes, count, converted, previous_byte_, more);
         });
 }
 
@@ -192,7 +206,7 @@ std::size_t TextUnaccenter::ConvertUtf16(std::span<const std::uint8_t> input, st
                           [this, order](const std::uint8_t* bytes, std::size_t count,
                                         std::uint8_t* converted, bool more) {
                               return Utf16Unaccent(bytes, count, converted, previous_unit_, order,
-                                                   letters_, more);
+                                                   letters_, more, counting_ ? &count_ : nullptr);
                           });
 }
 

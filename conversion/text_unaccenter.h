@@ -44,6 +44,17 @@ class TextUnaccenter {
     // which stays kAuto while every byte so far was ASCII.
     TextEncoding Encoding() const { return encoding_; }
 
+    // Why: kAllAscii while nothing else decided it, which after Finish means every byte was.
+    EncodingReason Reason() const { return reason_; }
+
+    // Counts the letters made plain, from the first chunk on; before it, as the vector loops
+    // do not count. A run that does not ask pays nothing for it.
+    void CountLetters() { counting_ = true; }
+
+    // The letters made plain so far, when counted: in UTF-8 and UTF-16 a precomposed letter,
+    // or a letter whose marks were dropped, counts one; in a byte table each byte changed.
+    std::uint64_t LettersChanged() const { return count_.changed; }
+
   private:
     enum class Stage { kByteOrderMark, kAscii, kWindow, kDecided };
 
@@ -52,6 +63,8 @@ class TextUnaccenter {
                               bool at_end);
     std::size_t ConvertDecided(std::span<const std::uint8_t> input, std::uint8_t* output,
                                bool more_follows);
+    std::size_t ConvertBytes(std::span<const std::uint8_t> input, std::uint8_t* output,
+                             CodePage page, UnaccentBytesFunction convert);
     std::size_t ConvertUtf8(std::span<const std::uint8_t> input, std::uint8_t* output,
                             bool more_follows);
     std::size_t ConvertUtf16(std::span<const std::uint8_t> input, std::uint8_t* output,
@@ -62,12 +75,16 @@ class TextUnaccenter {
                                bool more_follows, Step step);
 
     TextEncoding encoding_;
+    EncodingReason reason_;
     LetterSet letters_;
     Stage stage_;
+    bool counting_ = false;
+    LetterCount count_;
     // The loops for the set, chosen once.
     UnaccentBytesFunction windows1250_bytes_;
     UnaccentBytesFunction iso88592_bytes_;
     Utf8UnaccentFunction utf8_;
+    Utf8CountingFunction utf8_counting_;
     std::array<std::uint8_t, 3> mark_{};
     std::size_t mark_size_ = 0;
     std::vector<std::uint8_t> window_;

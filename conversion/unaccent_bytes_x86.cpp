@@ -9,10 +9,6 @@
 
 #include "conversion/unaccent_bytes_versions.h"
 
-// The body shared by the versions passes vectors between the helpers of each processor's
-// vectors, all inlined into the version for that processor: no vector crosses a real call.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace holovar {
 
 namespace {
@@ -58,29 +54,16 @@ constexpr auto MakeNibbleRows() {
 template <CodePage kPage, LetterSet kLetters>
 constexpr auto kNibbleRows = MakeNibbleRows<kPage, kLetters>();
 
-// One vector's bytes, converted by adding each row's additions where the row is theirs.
-template <class Vector, CodePage kPage, LetterSet kLetters, std::size_t... Rows>
-[[gnu::always_inline]] inline void UnaccentVector(const std::uint8_t* input, std::uint8_t* output,
-                                                  std::index_sequence<Rows...>) {
-    constexpr auto& rows = kNibbleRows<kPage, kLetters>;
-    const typename Vector::Type bytes = Vector::Load(input);
-    const typename Vector::Type low = Vector::LowNibbles(bytes);
-    const typename Vector::Type high = Vector::HighNibbles(bytes);
-    typename Vector::Type result = bytes;
-    ((result = Vector::AddInRow(result, Vector::Row(rows[Rows].additions.data()), low, high,
-                                rows[Rows].high)),
-     ...);
-    Vector::Store(output, result);
-}
-
+// The loop that every version shares: a vector's bytes at a time, converted by `Vector`, which
+// adds each row's additions where the row is the bytes'.
 template <class Vector, CodePage kPage, LetterSet kLetters>
 [[gnu::always_inline]] inline void UnaccentVectors(const std::uint8_t* input, std::size_t count,
                                                    std::uint8_t* output) {
     constexpr std::size_t kRows = kNibbleRows<kPage, kLetters>.size();
     std::size_t done = 0;
     for (; done + Vector::kWidth <= count; done += Vector::kWidth) {
-        UnaccentVector<Vector, kPage, kLetters>(input + done, output + done,
-                                                std::make_index_sequence<kRows>());
+        Vector::template Convert<kPage, kLetters>(input + done, output + done,
+                                                  std::make_index_sequence<kRows>());
     }
     UnaccentBytesPlain<kPage, kLetters>(input + done, count - done, output + done);
 }
@@ -88,82 +71,78 @@ template <class Vector, CodePage kPage, LetterSet kLetters>
 // Each row's additions to the bytes whose high nibble is the row's, by their low nibbles; the
 // shuffles look up within each 16 bytes, so each 16 hold the row.
 struct Ssse3Vector {
-    using Type = __m128i;
     static constexpr std::size_t kWidth = 16;
-    [[gnu::target("ssse3")]] static Type Load(const std::uint8_t* from) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    }
-    [[gnu::target("ssse3")]] static void Store(std::uint8_t* to, Type bytes) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
-    }
-    [[gnu::target("ssse3")]] static Type LowNibbles(Type bytes) {
-        return _mm_and_si128(bytes, _mm_set1_epi8(0x0F));
-    }
-    [[gnu::target("ssse3")]] static Type HighNibbles(Type bytes) {
-        return _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
-    }
-    [[gnu::target("ssse3")]] static Type Row(const std::uint8_t* row) { return Load(row); }
-    [[gnu::target("ssse3")]] static Type AddInRow(Type result, Type row, Type low, Type high,
-                                                  std::uint8_t row_high) {
-        const __m128i in_row = _mm_cmpeq_epi8(high, _mm_set1_epi8(static_cast<char>(row_high)));
-        return _mm_add_epi8(result, _mm_and_si128(_mm_shuffle_epi8(row, low), in_row));
+    template <CodePage kPage, LetterSet kLetters, std::size_t... Rows>
+    [[gnu::target("ssse3")]] static void Convert(const std::uint8_t* input, std::uint8_t* output,
+                                                 std::index_sequence<Rows...>) {
+        constexpr auto& rows = kNibbleRows<kPage, kLetters>;
+        const __m128i nibble = _mm_set1_epi8(0x0F);
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(input));
+        const __m128i low = _mm_and_si128(bytes, nibble);
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
+        __m128i result = bytes;
+        ((result = _mm_add_epi8(
+              result,
+              _mm_and_si128(
+                  _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                       rows[Rows].additions.data())),
+                                   low),
+                  _mm_cmpeq_epi8(high, _mm_set1_epi8(static_cast<char>(rows[Rows].high)))))),
+         ...);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(output), result);
     }
 };
 
 struct Avx2Vector {
-    using Type = __m256i;
     static constexpr std::size_t kWidth = 32;
-    [[gnu::target("avx2")]] static Type Load(const std::uint8_t* from) {
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-    }
-    [[gnu::target("avx2")]] static void Store(std::uint8_t* to, Type bytes) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), bytes);
-    }
-    [[gnu::target("avx2")]] static Type LowNibbles(Type bytes) {
-        return _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
-    }
-    [[gnu::target("avx2")]] static Type HighNibbles(Type bytes) {
-        return _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
-    }
-    [[gnu::target("avx2")]] static Type Row(const std::uint8_t* row) {
-        return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
-    }
-    [[gnu::target("avx2")]] static Type AddInRow(Type result, Type row, Type low, Type high,
-                                                 std::uint8_t row_high) {
-        const __m256i in_row =
-            _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(row_high)));
-        return _mm256_add_epi8(result, _mm256_and_si256(_mm256_shuffle_epi8(row, low), in_row));
+    template <CodePage kPage, LetterSet kLetters, std::size_t... Rows>
+    [[gnu::target("avx2")]] static void Convert(const std::uint8_t* input, std::uint8_t* output,
+                                                std::index_sequence<Rows...>) {
+        constexpr auto& rows = kNibbleRows<kPage, kLetters>;
+        const __m256i nibble = _mm256_set1_epi8(0x0F);
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
+        const __m256i low = _mm256_and_si256(bytes, nibble);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+        __m256i result = bytes;
+        ((result = _mm256_add_epi8(
+              result,
+              _mm256_and_si256(
+                  _mm256_shuffle_epi8(
+                      _mm256_broadcastsi128_si256(_mm_loadu_si128(
+                          reinterpret_cast<const __m128i*>(rows[Rows].additions.data()))),
+                      low),
+                  _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(rows[Rows].high)))))),
+         ...);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(output), result);
     }
 };
 
-// The comparison gives a mask, which adds only where the row is the byte's.
+// The comparison gives a mask, which adds only where the row is the bytes'.
 struct Avx512Vector {
-    using Type = __m512i;
     static constexpr std::size_t kWidth = 64;
-    [[gnu::target("avx512bw")]] static Type Load(const std::uint8_t* from) {
-        return _mm512_loadu_si512(from);
-    }
-    [[gnu::target("avx512bw")]] static void Store(std::uint8_t* to, Type bytes) {
-        _mm512_storeu_si512(to, bytes);
-    }
-    [[gnu::target("avx512bw")]] static Type LowNibbles(Type bytes) {
-        return _mm512_and_si512(bytes, _mm512_set1_epi8(0x0F));
-    }
-    [[gnu::target("avx512bw")]] static Type HighNibbles(Type bytes) {
-        return _mm512_and_si512(_mm512_srli_epi16(bytes, 4), _mm512_set1_epi8(0x0F));
-    }
-    [[gnu::target("avx512bw")]] static Type Row(const std::uint8_t* row) {
-        // Not _mm512_broadcast_i32x4 nor a shuffle without a mask: their undefined lanes make
-        // GCC warn of uninitialized values.
+    // Not _mm512_broadcast_i32x4 nor a shuffle without a mask: their undefined lanes make GCC
+    // warn of uninitialized values.
+    [[gnu::target("avx512bw"), gnu::always_inline]] static inline __m512i Row(
+        const std::uint8_t* row) {
         const __m512i lane =
             _mm512_zextsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
         return _mm512_maskz_shuffle_i64x2(0xFF, lane, lane, 0);
     }
-    [[gnu::target("avx512bw")]] static Type AddInRow(Type result, Type row, Type low, Type high,
-                                                     std::uint8_t row_high) {
-        const __mmask64 in_row =
-            _mm512_cmpeq_epi8_mask(high, _mm512_set1_epi8(static_cast<char>(row_high)));
-        return _mm512_mask_add_epi8(result, in_row, result, _mm512_shuffle_epi8(row, low));
+    template <CodePage kPage, LetterSet kLetters, std::size_t... Rows>
+    [[gnu::target("avx512bw")]] static void Convert(const std::uint8_t* input, std::uint8_t* output,
+                                                    std::index_sequence<Rows...>) {
+        constexpr auto& rows = kNibbleRows<kPage, kLetters>;
+        const __m512i nibble = _mm512_set1_epi8(0x0F);
+        const __m512i bytes = _mm512_loadu_si512(input);
+        const __m512i low = _mm512_and_si512(bytes, nibble);
+        const __m512i high = _mm512_and_si512(_mm512_srli_epi16(bytes, 4), nibble);
+        __m512i result = bytes;
+        ((result = _mm512_mask_add_epi8(
+              result,
+              _mm512_cmpeq_epi8_mask(high, _mm512_set1_epi8(static_cast<char>(rows[Rows].high))),
+              result, _mm512_shuffle_epi8(Row(rows[Rows].additions.data()), low))),
+         ...);
+        _mm512_storeu_si512(output, result);
     }
 };
 

@@ -15,6 +15,24 @@ std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet let
     return versions[static_cast<std::size_t>(letters)];
 }
 
+namespace {
+
+template <LetterSet kLetters>
+[[gnu::flatten]] UnaccentStep CountingPlain(const std::uint8_t* input, std::size_t count,
+                                            std::uint8_t* output, std::uint8_t& previous,
+                                            bool more_follows, LetterCount& letters) {
+    return UnaccentRest<kLetters, true>(input, count, output, previous, more_follows, 0, 0,
+                                        &letters);
+}
+
+}  // namespace
+
+Utf8CountingFunction Utf8CountingUnaccent(LetterSet letters) {
+    return ForEachLetterSet(letters, []<LetterSet kLetters>() -> Utf8CountingFunction {
+        return &CountingPlain<kLetters>;
+    });
+}
+
 const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters) {
     return SupportedUtf8UnaccentVersions(letters).back();
 }

@@ -18,6 +18,14 @@ struct UnaccentStep {
     std::size_t written;
 };
 
+// The letters made plain so far, for a report: a precomposed letter, or a letter written with
+// its plain letter and marks whose marks were dropped, counts one.
+struct LetterCount {
+    std::uint64_t changed = 0;
+    // The character written last was counted: a mark dropped after it belongs to the same letter.
+    bool last_counted = false;
+};
+
 // Converts up to `count` bytes at `input` to `output`, which has room for `count` bytes. Each
 // of the set's letters becomes its plain letter, and a combining mark that makes the character
 // before it one of them is dropped; every other byte is copied. `previous` is the byte written
@@ -26,6 +34,14 @@ struct UnaccentStep {
 using Utf8UnaccentFunction = UnaccentStep (*)(const std::uint8_t* input, std::size_t count,
                                               std::uint8_t* output, std::uint8_t& previous,
                                               bool more_follows);
+
+// The same, counting the letters made plain in `count`.
+using Utf8CountingFunction = UnaccentStep (*)(const std::uint8_t* input, std::size_t count,
+                                              std::uint8_t* output, std::uint8_t& previous,
+                                              bool more_follows, LetterCount& letters);
+
+// The plain loop that counts: counting costs the vector versions nothing.
+Utf8CountingFunction Utf8CountingUnaccent(LetterSet letters);
 
 struct Utf8UnaccentVersion {
     std::string_view name;

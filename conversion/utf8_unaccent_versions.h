@@ -39,29 +39,39 @@ template <LetterSet kLetters, class Before>
     return {1, 1, byte};
 }
 
-// The plain loop, from `read` and `written` on; every version ends with it.
-template <LetterSet kLetters>
+// The plain loop, from `read` and `written` on; every version ends with it. With `kCounting`,
+// it counts the letters made plain in `*letters`.
+template <LetterSet kLetters, bool kCounting = false>
 [[gnu::always_inline]] inline UnaccentStep UnaccentRest(const std::uint8_t* input,
                                                         std::size_t count, std::uint8_t* output,
                                                         std::uint8_t& previous, bool more_follows,
-                                                        std::size_t read, std::size_t written) {
+                                                        std::size_t read, std::size_t written,
+                                                        LetterCount* letters = nullptr) {
     while (read < count) {
         const std::uint8_t byte = input[read];
         if (byte < 0x80) {
             output[written++] = byte;
             ++read;
+            if constexpr (kCounting) letters->last_counted = false;
             continue;
         }
         if (read + 1 == count) {
             if (more_follows && MayStartLetterOrMark(byte)) break;
             output[written++] = byte;
             ++read;
+            if constexpr (kCounting) letters->last_counted = false;
             break;
         }
         const ByteStep step = StepAt<kLetters>(
             byte, input[read + 1], [&] { return written > 0 ? output[written - 1] : previous; });
         if (step.written == 1) output[written++] = step.plain;
         read += step.read;
+        if constexpr (kCounting) {
+            const bool changed = step.read == 2;  // a letter made plain or a mark dropped
+            // A dropped mark after a counted letter is that letter's.
+            if (changed && (step.written == 1 || !letters->last_counted)) ++letters->changed;
+            letters->last_counted = changed;
+        }
     }
     if (written > 0) previous = output[written - 1];
     return {read, written};

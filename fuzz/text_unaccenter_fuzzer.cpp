@@ -24,10 +24,12 @@ using Bytes = std::vector<std::uint8_t>;
 struct Conversion {
     Bytes copy;
     TextEncoding taken;
+    std::uint64_t changed;
 };
 
 Conversion Converted(TextEncoding encoding, const Bytes& text, std::size_t chunk_size) {
     TextUnaccenter converter(encoding);
+    converter.CountLetters();
     Bytes copy;
     Bytes room(TextUnaccenter::OutputRoomFor(chunk_size));
     for (std::size_t start = 0; start < text.size(); start += chunk_size) {
@@ -40,7 +42,7 @@ Conversion Converted(TextEncoding encoding, const Bytes& text, std::size_t chunk
     const std::size_t written = converter.Finish(room);
     copy.insert(copy.end(), room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written));
     Check(copy.size() <= text.size(), "the copy is no longer than the text");
-    return {copy, converter.Encoding()};
+    return {copy, converter.Encoding(), converter.LettersChanged()};
 }
 
 // Whether the bytes are UTF-8, written here apart from the converter's own test.
@@ -115,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Conversion chunked = Converted(encoding, text, chunk_size);
     Check(chunked.copy == whole.copy, "the same copy however the text is cut");
     Check(chunked.taken == whole.taken, "the same encoding however the text is cut");
+    Check(chunked.changed == whole.changed, "the same count however the text is cut");
+    Check(whole.changed <= text.size(), "no more letters changed than bytes");
+    Check((whole.changed == 0) == (whole.copy == text), "a count of none exactly for no change");
     if (encoding == TextEncoding::kAuto && IsUtf8(text)) {
         Check(whole.taken == TextEncoding::kUtf8 || whole.taken == TextEncoding::kAuto,
               "valid UTF-8 is taken for UTF-8");

@@ -54,6 +54,9 @@ struct TextCase {
     std::string input;
     std::string copy;
     TextEncoding taken;  // what the converter says it took the text to be
+    EncodingReason reason;
+    std::uint64_t changed;  // the letters it says it made plain
+    LetterSet letters = LetterSet::kCzech;
 };
 
 // č in UTF-8, and the combining marks.
@@ -65,108 +68,153 @@ const std::string kDotBelow = "\xCC\xA3";
 const std::vector<TextCase> kTextCases = {
     // Which encoding
     {"ASCII stays as it is", TextEncoding::kAuto, "Plain text.\r\n", "Plain text.\r\n",
-     TextEncoding::kAuto},
-    {"an empty text", TextEncoding::kAuto, "", "", TextEncoding::kAuto},
+     TextEncoding::kAuto, EncodingReason::kAllAscii, 0},
+    {"an empty text", TextEncoding::kAuto, "", "", TextEncoding::kAuto, EncodingReason::kAllAscii,
+     0},
     {"valid UTF-8 is UTF-8", TextEncoding::kAuto,
      "Mal\xC3\xA1 \xC4\x8D"
      "ajovna",
-     "Mala cajovna", TextEncoding::kUtf8},
+     "Mala cajovna", TextEncoding::kUtf8, EncodingReason::kValidUtf8, 2},
     {"the UTF-8 byte-order mark says UTF-8 and stays", TextEncoding::kAuto,
      "\xEF\xBB\xBF\xC4\x8D\xFF",
      "\xEF\xBB\xBF"
      "c\xFF",
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kByteOrderMark, 1},
     {"FF FE says UTF-16LE", TextEncoding::kAuto,
      "\xFF\xFE\x0D\x01"
      "a\0"s,
      "\xFF\xFE"
      "c\0a\0"s,
-     TextEncoding::kUtf16Le},
+     TextEncoding::kUtf16Le, EncodingReason::kByteOrderMark, 1},
     {"FE FF says UTF-16BE", TextEncoding::kAuto, "\xFE\xFF\x01\x0D\0a"s, "\xFE\xFF\0c\0a"s,
-     TextEncoding::kUtf16Be},
-    {"a byte-order mark alone", TextEncoding::kAuto, "\xFE\xFF", "\xFE\xFF",
-     TextEncoding::kUtf16Be},
+     TextEncoding::kUtf16Be, EncodingReason::kByteOrderMark, 1},
+    {"a byte-order mark alone", TextEncoding::kAuto, "\xFE\xFF", "\xFE\xFF", TextEncoding::kUtf16Be,
+     EncodingReason::kByteOrderMark, 0},
     {"Windows-1250 is not UTF-8", TextEncoding::kAuto, "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2",
-     "Zlutoucky kun", TextEncoding::kWindows1250},
+     "Zlutoucky kun", TextEncoding::kWindows1250, EncodingReason::kNotUtf8, 6},
     {"a start of a mark that goes on otherwise", TextEncoding::kAuto, "\xEF\xBBx", "d\xBBx",
-     TextEncoding::kWindows1250},
+     TextEncoding::kWindows1250, EncodingReason::kNotUtf8, 1},
     {"a sequence cut off by the end of the text is not UTF-8", TextEncoding::kAuto,
      "\xC4\x8D"
      "aj\xC4",
-     "\xC4Taj\xC4", TextEncoding::kWindows1250},
+     "\xC4Taj\xC4", TextEncoding::kWindows1250, EncodingReason::kNotUtf8, 1},
     {"an overlong form is not UTF-8", TextEncoding::kAuto, "\xC0\xAF\xE8",
      "\xC0\xAF"
      "c",
-     TextEncoding::kWindows1250},
+     TextEncoding::kWindows1250, EncodingReason::kNotUtf8, 1},
     {"an encoded surrogate is not UTF-8", TextEncoding::kAuto, "\xED\xA0\x80\xE8",
      "i\xA0\x80"
      "c",
-     TextEncoding::kWindows1250},
+     TextEncoding::kWindows1250, EncodingReason::kNotUtf8, 2},
     // UTF-8
     {"the 30 letters", TextEncoding::kUtf8,
      "\xC3\x81\xC4\x8C\xC4\x8E\xC3\x89\xC4\x9A\xC3\x8D\xC5\x87\xC3\x93\xC5\x98\xC5\xA0\xC5\xA4"
      "\xC3\x9A\xC5\xAE\xC3\x9D\xC5\xBD\xC3\xA1\xC4\x8D\xC4\x8F\xC3\xA9\xC4\x9B\xC3\xAD\xC5\x88"
      "\xC3\xB3\xC5\x99\xC5\xA1\xC5\xA5\xC3\xBA\xC5\xAF\xC3\xBD\xC5\xBE",
-     "ACDEEINORSTUUYZacdeeinorstuuyz", TextEncoding::kUtf8},
+     "ACDEEINORSTUUYZacdeeinorstuuyz", TextEncoding::kUtf8, EncodingReason::kNamed, 30},
     {"decomposed letters", TextEncoding::kAuto,
      "c" + kCaron + "a" + kAcute + "U" + kRing + "d" + kCaron + "y" + kAcute, "caUdy",
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kValidUtf8, 5},
     {"a further mark stays", TextEncoding::kAuto, "e" + kAcute + kDotBelow, "e" + kDotBelow,
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kValidUtf8, 1},
     {"a mark not right after the letter stays", TextEncoding::kAuto, "e" + kDotBelow + kAcute,
-     "e" + kDotBelow + kAcute, TextEncoding::kUtf8},
+     "e" + kDotBelow + kAcute, TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
     {"a mark that makes no Czech letter stays", TextEncoding::kAuto,
      "a" + kCaron + "u" + kCaron + "c" + kRing, "a" + kCaron + "u" + kCaron + "c" + kRing,
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
     {"a mark after a plain letter just written goes too", TextEncoding::kAuto,
-     "\xC3\xA9" + kAcute + "e" + kAcute + kCaron, "ee", TextEncoding::kUtf8},
+     "\xC3\xA9" + kAcute + "e" + kAcute + kCaron, "ee", TextEncoding::kUtf8,
+     EncodingReason::kValidUtf8, 2},
     {"a mark at the start stays", TextEncoding::kAuto, kCaron + "x", kCaron + "x",
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
     {"other letters, symbols and emoji stay", TextEncoding::kAuto,
      "\xC3\xA4\xC4\xBE\xC5\x91 \xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C \xF0\x9F\x98\x80\r\n",
      "\xC3\xA4\xC4\xBE\xC5\x91 \xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C \xF0\x9F\x98\x80\r\n",
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
     {"invalid and truncated sequences stay", TextEncoding::kUtf8,
      "\xC4\x8D\xFF\xC4\xC4\x8D\xC5\x41\x8D\xE2\x82\xC4\x8D\xC4",
      "c\xFF\xC4"
      "c\xC5\x41\x8D\xE2\x82"
      "c\xC4",
-     TextEncoding::kUtf8},
+     TextEncoding::kUtf8, EncodingReason::kNamed, 3},
     {"UTF-8 asked for keeps its byte-order mark", TextEncoding::kUtf8, "\xEF\xBB\xBF\xC5\xA1",
-     "\xEF\xBB\xBFs", TextEncoding::kUtf8},
+     "\xEF\xBB\xBFs", TextEncoding::kUtf8, EncodingReason::kNamed, 1},
     // UTF-16
     {"UTF-16LE: letters, a decomposed one, other characters", TextEncoding::kUtf16Le,
      "\x0D\x01\x61\x03\x75\x00\x0A\x03\xE4\x00\xAC\x20\x3D\xD8\x00\xDE"s,
-     "c\0\x61\x03u\0\xE4\x00\xAC\x20\x3D\xD8\x00\xDE"s, TextEncoding::kUtf16Le},
+     "c\0\x61\x03u\0\xE4\x00\xAC\x20\x3D\xD8\x00\xDE"s, TextEncoding::kUtf16Le,
+     EncodingReason::kNamed, 2},
     {"UTF-16BE: the same", TextEncoding::kUtf16Be,
      "\x01\x0D\x03\x61\x00\x75\x03\x0A\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s,
-     "\0c\x03\x61\0u\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s, TextEncoding::kUtf16Be},
+     "\0c\x03\x61\0u\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s, TextEncoding::kUtf16Be,
+     EncodingReason::kNamed, 2},
     {"UTF-16: unpaired surrogates and an odd last byte stay", TextEncoding::kAuto,
      "\xFF\xFE\x00\xD8\x0D\x01\x00\xDC\xE1"s,
      "\xFF\xFE\x00\xD8"
      "c\0\x00\xDC\xE1"s,
-     TextEncoding::kUtf16Le},
+     TextEncoding::kUtf16Le, EncodingReason::kByteOrderMark, 1},
     // Byte tables
     {"ISO-8859-2: all 30 letters at their places", TextEncoding::kIso88592,
      "\xA9\xAB\xAE\xB9\xBB\xBE\xC1\xC8\xC9\xCC\xCD\xCF\xD2\xD3\xD8\xD9\xDA\xDD\xE1\xE8\xE9\xEC"
      "\xED\xEF\xF2\xF3\xF8\xF9\xFA\xFD\x8A\x9A",
-     "STZstzACEEIDNORUUYaceeidnoruuy\x8A\x9A", TextEncoding::kIso88592},
+     "STZstzACEEIDNORUUYaceeidnoruuy\x8A\x9A", TextEncoding::kIso88592, EncodingReason::kNamed, 30},
     {"Windows-1250 asked for maps UTF-8 by the table", TextEncoding::kWindows1250,
-     "\xEF\xBB\xBF\xC4\x8D", "d\xBB\xBF\xC4T", TextEncoding::kWindows1250},
+     "\xEF\xBB\xBF\xC4\x8D", "d\xBB\xBF\xC4T", TextEncoding::kWindows1250, EncodingReason::kNamed,
+     2},
+    // The central-european letters
+    {"central-european: Slovak and Polish names in UTF-8", TextEncoding::kAuto,
+     "\xC4\xBDubom\xC3\xADr \xC5\x81\xC3\xB3"
+     "d\xC5\xBA",
+     "Lubomir Lodz", TextEncoding::kUtf8, EncodingReason::kValidUtf8, 5,
+     LetterSet::kCentralEuropean},
+    {"central-european: decomposed, a mark after a dropped one", TextEncoding::kUtf8,
+     "L\xCC\x8C"
+     "a\xCC\xA8"
+     "z\xCC\x87\xCC\x8C"
+     "o\xCC\x8A",
+     "Laz"
+     "o\xCC\x8A",
+     TextEncoding::kUtf8, EncodingReason::kNamed, 3, LetterSet::kCentralEuropean},
+    {"central-european: the names in Windows-1250", TextEncoding::kAuto,
+     "\xBCubom\xEDr \xA3\xF3"
+     "d\x9F",
+     "Lubomir Lodz", TextEncoding::kWindows1250, EncodingReason::kNotUtf8, 5,
+     LetterSet::kCentralEuropean},
+    {"central-european: the names in ISO-8859-2", TextEncoding::kIso88592,
+     "\xA5ubom\xEDr \xA3\xF3"
+     "d\xBC\xDF",
+     "Lubomir Lodz\xDF", TextEncoding::kIso88592, EncodingReason::kNamed, 5,
+     LetterSet::kCentralEuropean},
+    {"central-european: UTF-16 keeps sharp s", TextEncoding::kUtf16Le, "\xDF\x00\x50\x01"s,
+     "\xDF\x00O\x00"s, TextEncoding::kUtf16Le, EncodingReason::kNamed, 1,
+     LetterSet::kCentralEuropean},
+    {"czech keeps the names' other letters", TextEncoding::kAuto,
+     "\xC4\xBDubom\xC3\xADr \xC5\x81\xC3\xB3"
+     "d\xC5\xBA",
+     "\xC4\xBDubomir \xC5\x81od\xC5\xBA", TextEncoding::kUtf8, EncodingReason::kValidUtf8, 2},
 };
 
-TEST(TextUnaccenter, GivesEachKindOfTextItsCopyHoweverItIsCut) {
+TEST(TextUnaccenter, GivesEachKindOfTextItsCopyReasonAndCountHoweverItIsCut) {
     for (const TextCase& row : kTextCases) {
         SCOPED_TRACE(row.what);
-        TextUnaccenter whole(row.asked);
-        EXPECT_EQ(Converted(whole, row.input, {}), row.copy);
-        EXPECT_EQ(whole.Encoding(), row.taken);
+        const auto check = [&](const std::vector<std::size_t>& cuts, const std::string& how) {
+            TextUnaccenter counting(row.asked, row.letters);
+            counting.CountLetters();
+            EXPECT_EQ(Converted(counting, row.input, cuts), row.copy) << how;
+            EXPECT_EQ(counting.Encoding(), row.taken) << how;
+            EXPECT_EQ(counting.Reason(), row.reason) << how;
+            EXPECT_EQ(counting.LettersChanged(), row.changed) << how;
+            TextUnaccenter fast(row.asked, row.letters);
+            EXPECT_EQ(Converted(fast, row.input, cuts), row.copy) << how << ", not counting";
+            EXPECT_EQ(fast.LettersChanged(), 0u) << how << ", not counting";
+        };
+        check({}, "whole");
         for (std::size_t cut = 0; cut <= row.input.size(); ++cut) {
-            EXPECT_EQ(Converted(row.asked, row.input, {cut}), row.copy) << "cut at " << cut;
+            check({cut}, "cut at " + std::to_string(cut));
         }
         std::vector<std::size_t> every_byte;
         for (std::size_t cut = 1; cut < row.input.size(); ++cut) every_byte.push_back(cut);
-        EXPECT_EQ(Converted(row.asked, row.input, every_byte), row.copy) << "a byte at a time";
+        check(every_byte, "a byte at a time");
     }
 }
 
