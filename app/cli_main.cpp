@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/language_folder.h"
+#include "app/run_report.h"
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
 #include "conversion/letter_set.h"
@@ -44,17 +45,22 @@ constexpr std::string_view kUsage =
     "                       UTF-16 from a byte-order mark, else UTF-8 when the text is valid\n"
     "                       UTF-8, else Windows-1250\n"
     "  --letters=SET        the letters made plain: czech (the default), the 30 accented\n"
-    "                       Czech letters; or central-european, every letter with a mark\n"
-    "                       that Windows-1250 holds: Slovak, Polish, Hungarian and more\n"
+    "                       Czech letters; or central-european, the 80 letters with a mark\n"
+    "                       that Windows-1250 holds (Slovak, Polish, Hungarian and more)\n"
     "  -o, --output=COPY    the copy's name, for exactly one input; - is standard output\n"
+    "  -v, --verbose        for each file a line on standard error: its name, the encoding\n"
+    "                       decided and why, and how many letters were changed\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "  --                   end the options: every argument after it is a FILE\n"
     "\n"
     "Examples:\n"
-    "  holovar-cli dopis.txt                 writes dopis2.txt\n"
-    "  holovar-cli -o prosty.txt dopis.txt   writes prosty.txt\n"
-    "  iconv -f latin2 -t utf-8 < a.txt | holovar-cli > b.txt\n"
+    "  holovar-cli dopis.txt                         writes dopis2.txt\n"
+    "  holovar-cli --encoding=iso-8859-2 dopis.txt   reads it as ISO-8859-2\n"
+    "  holovar-cli --letters=central-european a.txt  also makes Łódź Lodz\n"
+    "  holovar-cli -o prosty.txt dopis.txt           writes prosty.txt\n"
+    "  holovar-cli -v dopis.txt                      says what it did\n"
+    "  iconv -f latin2 -t utf-8 < a.txt | holovar-cli | less\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.\n";
 
@@ -90,6 +96,7 @@ struct Options {
     std::vector<std::string> inputs;
     std::optional<std::string> copy;  // the copy's name given with -o
     holovar::RunSettings settings;
+    bool verbose = false;
 };
 
 // The options of the command line, or the exit status when it ends the program at once.
@@ -108,6 +115,9 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
             options.inputs.push_back(argument);
         } else if (argument == "--") {
             options_ended = true;
+        } else if (argument == "-v" || argument == "--verbose") {
+            options.verbose = true;
+            options.settings.count_letters = true;
         } else if (const std::optional<std::string> name =
                        OptionValue(arguments, index, "--encoding", "-e")) {
             const std::optional<holovar::TextEncoding> named = holovar::TextEncodingNamed(*name);
@@ -137,6 +147,11 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
         }
     }
     return {options, kAllConverted};
+}
+
+// An input as the messages name it.
+std::string_view InputName(const std::string& input) {
+    return input == kStandardStream ? "standard input" : std::string_view(input);
 }
 
 // Converts one input, a file or standard input, into its copy: the file that -o names, the
@@ -202,12 +217,15 @@ int main(int argc, char** argv) {
         try {
             const holovar::RunResult result =
                 Convert(input, options.copy, options.settings, standard_output, window);
+            window.ClearProgress();
+            if (options.verbose) {
+                WriteText(Stream::kError, holovar::RunReport(InputName(input), result));
+            }
             if (!result.copy_path.empty()) window.ShowMessage(prefix + result.copy_path + ".");
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
-            const std::string name = standard_output.Failed()   ? "standard output"
-                                     : input == kStandardStream ? "standard input"
-                                                                : input;
+            const std::string name =
+                standard_output.Failed() ? "standard output" : std::string(InputName(input));
             WriteText(Stream::kError, "holovar-cli: " + name + ": " + error.what() + ".\n");
             status = kSomeFailed;
         }

@@ -37,7 +37,7 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end) {
     return ConversionRun(input_path, OutputPathFor(input_path),
-                         RunSettings{encoding, LetterSet::kCzech}, front_end)
+                         RunSettings{encoding, LetterSet::kCzech, false}, front_end)
         .copy_path;
 }
 
@@ -66,8 +66,9 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
                         const RunSettings& settings, RunFrontEnd& front_end) {
     TextUnaccenter converter(settings.encoding, settings.letters);
+    if (settings.count_letters) converter.CountLetters();
     WriteCopyInTurns(input, output, size, converter, front_end);
-    return {std::string(), converter.Encoding()};
+    return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
 }
 
 }  // namespace holovar

@@ -49,12 +49,15 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 struct RunSettings {
     TextEncoding encoding = TextEncoding::kAuto;
     LetterSet letters = LetterSet::kCzech;
+    bool count_letters = false;  // costs a little, so only when the count is shown
 };
 
 // What a run did.
 struct RunResult {
     std::string copy_path;  // empty for a copy written to a stream
     TextEncoding encoding;  // as decided; kAuto for a text all of ASCII
+    EncodingReason reason;
+    std::uint64_t letters_changed;  // 0 unless counted
 };
 
 // Writes the unaccented copy of `input_path` beside it, in `encoding`, replacing any file of

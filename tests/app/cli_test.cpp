@@ -287,5 +287,64 @@ TEST(HolovarCli, ReadsTheFilesInTheEncodingAndLetterSetAskedFor) {
     }
 }
 
+struct VerboseCase {
+    std::vector<std::string> options;
+    std::string_view input;
+    std::string_view line;  // on standard error, after "text.txt: "
+};
+
+const VerboseCase kVerboseCases[] = {
+    {{"-v"},
+     "\xEF\xBB\xBF\xC4\x8D"
+     "aj",
+     "utf-8 (byte-order mark), 1 letter changed\n"},
+    {{"--verbose"}, "\xFF\xFE\x0D\x01\x61\x00"sv, "utf-16le (byte-order mark), 1 letter changed\n"},
+    {{"-v"},
+     "\xC4\x8D"
+     "aj \xC5\xA1\xC3\xADp",
+     "utf-8 (valid UTF-8 after the first non-ASCII byte), 3 letters changed\n"},
+    {{"-v"},
+     "c\xCC\x8C"
+     "aj",
+     "utf-8 (valid UTF-8 after the first non-ASCII byte), 1 letter changed\n"},
+    {{"-v"}, kCzech, "windows-1250 (not valid UTF-8), 6 letters changed\n"},
+    {{"-v", "-e", "iso-8859-2"},
+     "\xA9\xBB\xE1va",
+     "iso-8859-2 (named by --encoding), 3 letters changed\n"},
+    {{"-v"}, "plain text\n", "ascii (only ASCII), 0 letters changed\n"},
+    {{"-v", "--letters=central-european"},
+     kPolishAndSlovak,
+     "utf-8 (valid UTF-8 after the first non-ASCII byte), 5 letters changed\n"},
+};
+
+TEST(HolovarCli, VerboseSaysForEachFileTheEncodingWhyAndTheLettersChanged) {
+    for (const VerboseCase& row : kVerboseCases) {
+        SCOPED_TRACE(row.line);
+        TempFolder folder;
+        WriteBytes(folder.PathOf("text.txt"), row.input);
+        // The file, and the same bytes as standard input.
+        for (const bool from_file : {true, false}) {
+            std::vector<std::string> arguments = row.options;
+            if (from_file) arguments.push_back("text.txt");
+            TempFolder streams;
+            const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                               arguments,
+                                               folder.Path(),
+                                               streams.PathOf("stdout"),
+                                               streams.PathOf("stderr"),
+                                               folder.PathOf("text.txt")};
+
+            EXPECT_EQ(test_support::RunProgram(run), 0);
+            EXPECT_EQ(
+                ReadBytes(run.error_file),
+                std::string(from_file ? "text.txt: " : "standard input: ") + std::string(row.line));
+            EXPECT_EQ(ReadBytes(run.output_file),
+                      from_file
+                          ? std::optional<std::string>("Changes were saved to file text2.txt.\n")
+                          : ReadBytes(folder.PathOf("text2.txt")));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace holovar
