@@ -346,5 +346,20 @@ TEST(HolovarCli, VerboseSaysForEachFileTheEncodingWhyAndTheLettersChanged) {
     }
 }
 
+TEST(HolovarCli, RefusesACopyNamedAsTheFileOnStandardInput) {
+    TempFolder folder;
+    WriteBytes(folder.PathOf("dopis.txt"), kCzech);
+    TempFolder streams;
+    const test_support::ProgramRun run{
+        HOLOVAR_CLI_PROGRAM,      {"-o", "dopis.txt"},      folder.Path(),
+        streams.PathOf("stdout"), streams.PathOf("stderr"), folder.PathOf("dopis.txt")};
+
+    EXPECT_EQ(test_support::RunProgram(run), 1);
+    EXPECT_EQ(ReadBytes(run.error_file),
+              "holovar-cli: standard input: Output file is the input file.\n");
+    EXPECT_EQ(ReadBytes(run.output_file), "");
+    EXPECT_EQ(ReadBytes(folder.PathOf("dopis.txt")), kCzech);
+}
+
 }  // namespace
 }  // namespace holovar
