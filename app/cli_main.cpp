@@ -99,14 +99,8 @@ struct Options {
     bool verbose = false;
 };
 
-// The options of the command line, or the exit status when it ends the program at once.
-struct Parsed {
-    std::optional<Options> options;
-    int status = kAllConverted;
-};
-
-Parsed ParseArguments(const std::vector<std::string>& arguments) {
-    Options options;
+// Reads the command line into `options`; the exit status when that ends the program at once.
+std::optional<int> ParseArguments(const std::vector<std::string>& arguments, Options& options) {
     bool options_ended = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
@@ -121,32 +115,30 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
         } else if (const std::optional<std::string> name =
                        OptionValue(arguments, index, "--encoding", "-e")) {
             const std::optional<holovar::TextEncoding> named = holovar::TextEncodingNamed(*name);
-            if (name->empty())
-                return {{}, UsageError("no encoding named after '" + argument + "'")};
-            if (!named) return {{}, UsageError("unknown encoding '" + *name + "'")};
+            if (name->empty()) return UsageError("no encoding named after '" + argument + "'");
+            if (!named) return UsageError("unknown encoding '" + *name + "'");
             options.settings.encoding = *named;
         } else if (const std::optional<std::string> set =
                        OptionValue(arguments, index, "--letters", {})) {
             const std::optional<holovar::LetterSet> letters = holovar::LetterSetNamed(*set);
-            if (set->empty())
-                return {{}, UsageError("no letter set named after '" + argument + "'")};
-            if (!letters) return {{}, UsageError("unknown letter set '" + *set + "'")};
+            if (set->empty()) return UsageError("no letter set named after '" + argument + "'");
+            if (!letters) return UsageError("unknown letter set '" + *set + "'");
             options.settings.letters = *letters;
         } else if (const std::optional<std::string> copy =
                        OptionValue(arguments, index, "--output", "-o")) {
-            if (copy->empty()) return {{}, UsageError("no copy named after '" + argument + "'")};
+            if (copy->empty()) return UsageError("no copy named after '" + argument + "'");
             options.copy = *copy;
         } else if (argument == "--help") {
-            return {{}, WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed};
+            return WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed;
         } else if (argument == "--version") {
             const std::string version =
                 std::string("holovar-cli ").append(holovar::kVersion).append("\n");
-            return {{}, WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed};
+            return WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed;
         } else {
-            return {{}, UsageError("unknown option '" + argument + "'")};
+            return UsageError("unknown option '" + argument + "'");
         }
     }
-    return {options, kAllConverted};
+    return std::nullopt;
 }
 
 // An input as the messages name it.
@@ -183,9 +175,11 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
 
 int main(int argc, char** argv) {
     holovar::platform::PrepareStandardStreams();
-    const Parsed parsed = ParseArguments(holovar::platform::CommandLineArguments(argc, argv));
-    if (!parsed.options) return parsed.status;
-    Options options = *parsed.options;
+    Options options;
+    if (const std::optional<int> status =
+            ParseArguments(holovar::platform::CommandLineArguments(argc, argv), options)) {
+        return *status;
+    }
     if (options.inputs.empty()) {
         // A filter reads what a pipe or a file gives it; a user at a terminal forgot the files.
         if (holovar::platform::IsTerminal(Stream::kInput)) return UsageError("no file named");
