@@ -361,5 +361,49 @@ TEST(HolovarCli, RefusesACopyNamedAsTheFileOnStandardInput) {
     EXPECT_EQ(ReadBytes(folder.PathOf("dopis.txt")), kCzech);
 }
 
+struct PipeCase {
+    std::string_view what;
+    std::string_view mark;  // once at the start, of the input and of its copy
+    std::string_view text;  // then many times over
+    std::string_view copy;  // the text's copy
+};
+
+// Line ends of both kinds, the byte that ends a file in text mode (1A) and a zero, which a
+// filter keeps as they are, in each encoding.
+const PipeCase kPipeCases[] = {
+    {"Windows-1250", "", "\x8Elu\x9Dou\xE8k\xFD\r\nk\xF9\xF2\n\x1A\0;"sv,
+     "Zlutoucky\r\nkun\n\x1A\0;"sv},
+    {"UTF-8", "",
+     "\xC4\x8D"
+     "aj\r\n\x1A\0\xC5\x81\n"sv,
+     "caj\r\n\x1A\0\xC5\x81\n"sv},
+    {"UTF-16LE", "\xFF\xFE", "\x0D\x01\r\0\n\0\x1A\0\0\0"sv, "c\0\r\0\n\0\x1A\0\0\0"sv},
+};
+
+std::string Repeated(std::string_view mark, std::string_view text) {
+    std::string bytes(mark);
+    for (int count = 0; count < 50000; ++count) bytes += text;
+    return bytes;
+}
+
+TEST(HolovarCli, FiltersAPipeByteForByte) {
+    for (const PipeCase& row : kPipeCases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        TempFolder streams;
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           {},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr"),
+                                           "",
+                                           Repeated(row.mark, row.text)};
+
+        EXPECT_EQ(test_support::RunProgram(run), 0);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        EXPECT_TRUE(ReadBytes(run.output_file) == Repeated(row.mark, row.copy));
+    }
+}
+
 }  // namespace
 }  // namespace holovar
