@@ -40,11 +40,13 @@ struct Launch {
     // Where GNU time writes the program's largest resident set, when it is measured: a child of
     // the test program would count the test program's memory until it starts holovar-cli.
     std::string memory_file = {};
+    bool error_on_terminal = false;  // in place of error_file
 };
 
 struct Ended {
     int status;
-    long peak_memory_kib;  // 0 when not measured
+    long peak_memory_kib;            // 0 when not measured
+    std::string terminal_text = {};  // what the program's standard error showed on its terminal
 };
 
 // The whole of a file of the test, read at once: reading 64 MiB a character at a time takes
@@ -71,8 +73,8 @@ void WriteAll(int fd, std::string_view bytes) {
 }
 
 // In the child after fork(): nothing that allocates, only system calls.
-[[noreturn]] void StartInChild(const Launch& launch, char* const* argv, int input, int output) {
-    const int error = ::open(launch.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+[[noreturn]] void StartInChild(const Launch& launch, char* const* argv, int input, int output,
+                               int error) {
     if (error < 0 || ::dup2(error, STDERR_FILENO) < 0 || ::dup2(input, STDIN_FILENO) < 0 ||
         ::chdir(launch.folder.c_str()) != 0) {
         ::_exit(127);
@@ -105,16 +107,30 @@ int OpenOutput(const Launch& launch) {
     return ends[1];
 }
 
+// A new terminal for the program; `master` gets the test's side of it.
+int OpenTerminal(int& master) {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        throw std::runtime_error("no terminal");
+    }
+    return ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+}
+
+// Everything the program wrote on its terminal, once it has ended.
+std::string TerminalText(int master) {
+    std::string text;
+    char buffer[4096];
+    // Once the program's side is closed and its text read, reading fails.
+    for (ssize_t count; (count = ::read(master, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
 // The program's standard input: a pipe's reading end, or a terminal's; `feed` gets the end to
 // write into, or -1.
 int OpenInput(const Launch& launch, int& feed) {
-    if (launch.input == Input::kTerminal) {
-        feed = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (feed < 0 || ::grantpt(feed) != 0 || ::unlockpt(feed) != 0) {
-            throw std::runtime_error("no terminal");
-        }
-        return ::open(::ptsname(feed), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    }
+    if (launch.input == Input::kTerminal) return OpenTerminal(feed);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     feed = ends[1];
@@ -135,11 +151,17 @@ Ended RunCli(const Launch& launch) {
     int feed = -1;
     const int input = OpenInput(launch, feed);
     const int output = OpenOutput(launch);
+    int error_master = -1;
+    const int error =
+        launch.error_on_terminal
+            ? OpenTerminal(error_master)
+            : ::open(launch.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("cannot start holovar-cli");
-    if (child == 0) StartInChild(launch, argv.data(), input, output);
+    if (child == 0) StartInChild(launch, argv.data(), input, output, error);
     ::close(input);
     if (output >= 0) ::close(output);
+    ::close(error);
     if (launch.input == Input::kPipe) {
         WriteAll(feed, launch.input_bytes);
         ::close(feed);
@@ -150,13 +172,18 @@ Ended RunCli(const Launch& launch) {
         if (errno != EINTR) throw std::runtime_error("cannot wait for holovar-cli");
     }
     if (launch.input == Input::kTerminal) ::close(feed);
+    std::string terminal_text;
+    if (error_master >= 0) {
+        terminal_text = TerminalText(error_master);
+        ::close(error_master);
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) {
         throw std::runtime_error("holovar-cli did not run to its exit");
     }
     // GNU time's last line, after any about the status.
     const std::string memory = launch.memory_file.empty() ? "0" : FileBytes(launch.memory_file);
     return {WEXITSTATUS(status),
-            std::stol(memory.substr(memory.rfind('\n', memory.size() - 2) + 1))};
+            std::stol(memory.substr(memory.rfind('\n', memory.size() - 2) + 1)), terminal_text};
 }
 
 // `bytes` repeated to `size` bytes.
@@ -278,6 +305,30 @@ TEST_F(FilterTest, AtATerminalWithNoFileIsAUsageError) {
     EXPECT_EQ(ReadBytes(launch.error_file),
               "holovar-cli: no file named\nTry 'holovar-cli --help' for more information.\n");
     EXPECT_EQ(ReadBytes(launch.output_file), "");
+}
+
+TEST_F(FilterTest, ShowsTheMessagesOnlyOnATerminalsStandardErrorWhileOutputCarriesACopy) {
+    const std::string czech = Cp1250(u"Žluťoučký kůň\r\n");
+    WriteBytes(folder_.PathOf("dopis.txt"), czech);
+    for (const bool on_terminal : {true, false}) {
+        SCOPED_TRACE(on_terminal ? "a terminal" : "a file");
+        Launch launch{
+            {"dopis.txt", "-"},        folder_.Path(),           Input::kPipe, czech, Output::kFile,
+            streams_.PathOf("stdout"), streams_.PathOf("stderr")};
+        launch.error_on_terminal = on_terminal;
+
+        const Ended ended = RunCli(launch);
+
+        EXPECT_EQ(ended.status, 0);
+        EXPECT_EQ(FileBytes(launch.output_file), "Zlutoucky kun\r\n");
+        // The terminal ends its lines with CR LF.
+        EXPECT_EQ(ended.terminal_text,
+                  on_terminal ? "Changes were saved to file dopis2.txt.\r\n" : "");
+        if (!on_terminal) {
+            EXPECT_EQ(FileBytes(launch.error_file), "");
+        }
+        EXPECT_EQ(FileBytes(folder_.PathOf("dopis2.txt")), "Zlutoucky kun\r\n");
+    }
 }
 
 }  // namespace
