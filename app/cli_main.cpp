@@ -1,4 +1,5 @@
-// holovar-cli: the unaccented copy of each file named on the command line.
+// holovar-cli: the unaccented copy of each file named on the command line, or of standard input.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -6,11 +7,15 @@
 #include <vector>
 
 #include "app/language_folder.h"
+#include "app/run_report.h"
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
+#include "conversion/letter_set.h"
+#include "conversion/output_path.h"
 #include "conversion/text_encoding.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
+#include "platform/byte_file.h"
 #include "platform/command_line.h"
 #include "platform/io_error.h"
 #include "platform/terminal.h"
@@ -25,19 +30,37 @@ constexpr int kAllConverted = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
+// The name that stands for standard input among the files, and for standard output after -o.
+constexpr std::string_view kStandardStream = "-";
+
 constexpr std::string_view kUsage =
-    "Usage: holovar-cli [--encoding=NAME] FILE...\n"
+    "Usage: holovar-cli [OPTION]... [FILE]...\n"
     "Writes beside each FILE a copy without Czech accents, named with \"2\" before the\n"
     "extension (dopis.txt gives dopis2.txt). The input is never changed; an existing copy\n"
-    "is replaced.\n"
+    "is replaced. FILE - is standard input, whose copy goes to standard output; with no FILE,\n"
+    "standard input is read unless it is a terminal.\n"
     "\n"
     "  -e, --encoding=NAME  the files' encoding: auto (the default), windows-1250,\n"
     "                       iso-8859-2, utf-8, utf-16le or utf-16be. auto takes UTF-8 or\n"
     "                       UTF-16 from a byte-order mark, else UTF-8 when the text is valid\n"
     "                       UTF-8, else Windows-1250\n"
+    "  --letters=SET        the letters made plain: czech (the default), the 30 accented\n"
+    "                       Czech letters; or central-european, the 80 letters with a mark\n"
+    "                       that Windows-1250 holds (Slovak, Polish, Hungarian and more)\n"
+    "  -o, --output=COPY    the copy's name, for exactly one input; - is standard output\n"
+    "  -v, --verbose        for each file a line on standard error: its name, the encoding\n"
+    "                       decided and why, and how many letters were changed\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "  --                   end the options: every argument after it is a FILE\n"
+    "\n"
+    "Examples:\n"
+    "  holovar-cli dopis.txt                         writes dopis2.txt\n"
+    "  holovar-cli --encoding=iso-8859-2 dopis.txt   reads it as ISO-8859-2\n"
+    "  holovar-cli --letters=central-european a.txt  also makes Łódź Lodz\n"
+    "  holovar-cli -o prosty.txt dopis.txt           writes prosty.txt\n"
+    "  holovar-cli -v dopis.txt                      says what it did\n"
+    "  iconv -f latin2 -t utf-8 < a.txt | holovar-cli | less\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.\n";
 
@@ -49,43 +72,62 @@ int UsageError(std::string_view problem) {
     return kUsageError;
 }
 
-// The value of an encoding option at `index` ("-e NAME", "-eNAME", "--encoding NAME" or
-// "--encoding=NAME"), stepping past a value given as the next argument. A missing value is "".
-std::optional<std::string> EncodingOptionValue(const std::vector<std::string>& arguments,
-                                               std::size_t& index) {
+// The value of the option `long_name` or `short_name` (none when empty) at `index` ("-e NAME",
+// "-eNAME", "--encoding NAME" or "--encoding=NAME"), stepping past a value given as the next
+// argument. A missing value is "".
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments,
+                                       std::size_t& index, std::string_view long_name,
+                                       std::string_view short_name) {
     const std::string& argument = arguments[index];
-    for (const std::string_view option : {std::string_view("--encoding"), std::string_view("-e")}) {
-        if (!argument.starts_with(option)) continue;
+    for (const std::string_view option : {long_name, short_name}) {
+        if (option.empty() || !argument.starts_with(option)) continue;
         const std::string_view rest = std::string_view(argument).substr(option.size());
         if (rest.empty()) {
             if (index + 1 == arguments.size()) return std::string();
             return arguments[++index];
         }
         if (rest.front() == '=') return std::string(rest.substr(1));
-        if (option == "-e") return std::string(rest);
+        if (option == short_name) return std::string(rest);
     }
     return std::nullopt;
 }
 
-}  // namespace
+struct Options {
+    std::vector<std::string> inputs;
+    std::optional<std::string> copy;  // the copy's name given with -o
+    holovar::RunSettings settings;
+    bool verbose = false;
+};
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments = holovar::platform::CommandLineArguments(argc, argv);
-
-    std::vector<std::string> files;
-    holovar::TextEncoding encoding = holovar::TextEncoding::kAuto;
+// Reads the command line into `options`; the exit status when that ends the program at once.
+std::optional<int> ParseArguments(const std::vector<std::string>& arguments, Options& options) {
     bool options_ended = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (options_ended || argument.empty() || argument[0] != '-' || argument == "-") {
-            files.push_back(argument);
+        if (options_ended || argument.empty() || argument[0] != '-' ||
+            argument == kStandardStream) {
+            options.inputs.push_back(argument);
         } else if (argument == "--") {
             options_ended = true;
-        } else if (const std::optional<std::string> name = EncodingOptionValue(arguments, index)) {
+        } else if (argument == "-v" || argument == "--verbose") {
+            options.verbose = true;
+            options.settings.count_letters = true;
+        } else if (const std::optional<std::string> name =
+                       OptionValue(arguments, index, "--encoding", "-e")) {
             const std::optional<holovar::TextEncoding> named = holovar::TextEncodingNamed(*name);
             if (name->empty()) return UsageError("no encoding named after '" + argument + "'");
             if (!named) return UsageError("unknown encoding '" + *name + "'");
-            encoding = *named;
+            options.settings.encoding = *named;
+        } else if (const std::optional<std::string> set =
+                       OptionValue(arguments, index, "--letters", {})) {
+            const std::optional<holovar::LetterSet> letters = holovar::LetterSetNamed(*set);
+            if (set->empty()) return UsageError("no letter set named after '" + argument + "'");
+            if (!letters) return UsageError("unknown letter set '" + *set + "'");
+            options.settings.letters = *letters;
+        } else if (const std::optional<std::string> copy =
+                       OptionValue(arguments, index, "--output", "-o")) {
+            if (copy->empty()) return UsageError("no copy named after '" + argument + "'");
+            options.copy = *copy;
         } else if (argument == "--help") {
             return WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed;
         } else if (argument == "--version") {
@@ -96,7 +138,56 @@ int main(int argc, char** argv) {
             return UsageError("unknown option '" + argument + "'");
         }
     }
-    if (files.empty()) return UsageError("no file named");
+    return std::nullopt;
+}
+
+// An input as the messages name it.
+std::string_view InputName(const std::string& input) {
+    return input == kStandardStream ? "standard input" : std::string_view(input);
+}
+
+// Converts one input, a file or standard input, into its copy: the file that -o names, the
+// file beside it, or standard output.
+holovar::RunResult Convert(const std::string& input, const std::optional<std::string>& copy,
+                           const holovar::RunSettings& settings,
+                           holovar::platform::StandardOutput& standard_output,
+                           holovar::TerminalWindow& window) {
+    const bool from_stream = input == kStandardStream;
+    const std::string copy_path =
+        copy.value_or(from_stream ? std::string(kStandardStream) : holovar::OutputPathFor(input));
+    if (!from_stream && copy_path != kStandardStream) {
+        return holovar::ConversionRun(input, copy_path, settings, window);
+    }
+    // Standard input's size is not known before its end, so its progress is not shown.
+    holovar::platform::ByteReader reader =
+        from_stream ? holovar::platform::ByteReader(holovar::platform::OpenStandardInput())
+                    : holovar::platform::ByteReader(std::string_view(input));
+    const std::uint64_t size = from_stream ? 0 : reader.Size();
+    holovar::RunResult result =
+        copy_path == kStandardStream
+            ? holovar::ConversionRun(reader, size, standard_output, settings, window)
+            : holovar::ConversionRun(reader, size, copy_path, settings, window);
+    reader.Close();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    holovar::platform::PrepareStandardStreams();
+    Options options;
+    if (const std::optional<int> status =
+            ParseArguments(holovar::platform::CommandLineArguments(argc, argv), options)) {
+        return *status;
+    }
+    if (options.inputs.empty()) {
+        // A filter reads what a pipe or a file gives it; a user at a terminal forgot the files.
+        if (holovar::platform::IsTerminal(Stream::kInput)) return UsageError("no file named");
+        options.inputs.emplace_back(kStandardStream);
+    }
+    if (options.copy && options.inputs.size() != 1) {
+        return UsageError("--output names the copy of exactly one input");
+    }
 
     // The message's texts come from the language file, as the window's do.
     std::string language_dir;
@@ -110,15 +201,26 @@ int main(int argc, char** argv) {
     const std::string language = holovar::ReadCurrentLanguage(language_dir);
     const std::string prefix =
         holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
-    holovar::TerminalWindow window;
+    const bool copy_to_output =
+        options.copy ? *options.copy == kStandardStream
+                     : std::ranges::find(options.inputs, kStandardStream) != options.inputs.end();
+    holovar::TerminalWindow window(copy_to_output);
+    holovar::platform::StandardOutput standard_output;
     int status = kAllConverted;
-    for (const std::string& file : files) {
+    for (const std::string& input : options.inputs) {
         try {
-            const std::string output_path = holovar::ConversionRun(file, encoding, window);
-            window.ShowMessage(prefix + output_path + ".");
+            const holovar::RunResult result =
+                Convert(input, options.copy, options.settings, standard_output, window);
+            window.ClearProgress();
+            if (options.verbose) {
+                WriteText(Stream::kError, holovar::RunReport(InputName(input), result));
+            }
+            if (!result.copy_path.empty()) window.ShowMessage(prefix + result.copy_path + ".");
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
-            WriteText(Stream::kError, "holovar-cli: " + file + ": " + error.what() + ".\n");
+            const std::string name =
+                standard_output.Failed() ? "standard output" : std::string(InputName(input));
+            WriteText(Stream::kError, "holovar-cli: " + name + ": " + error.what() + ".\n");
             status = kSomeFailed;
         }
     }

@@ -7,8 +7,9 @@
 
 namespace holovar {
 
-TerminalWindow::TerminalWindow()
-    : progress_shown_(platform::IsTerminal(platform::Stream::kError)) {}
+TerminalWindow::TerminalWindow(bool messages_on_error)
+    : progress_shown_(platform::IsTerminal(platform::Stream::kError)),
+      messages_on_error_(messages_on_error) {}
 
 void TerminalWindow::ShowProgress(std::uint64_t done, std::uint64_t size) {
     if (!progress_shown_) return;
@@ -22,9 +23,12 @@ void TerminalWindow::ShowProgress(std::uint64_t done, std::uint64_t size) {
 
 void TerminalWindow::ShowMessage(std::string_view text) {
     ClearProgress();
+    if (messages_on_error_ && !progress_shown_) return;
     std::string line(text);
     line += '\n';
-    if (!platform::WriteText(platform::Stream::kOutput, line)) output_worked_ = false;
+    const platform::Stream stream =
+        messages_on_error_ ? platform::Stream::kError : platform::Stream::kOutput;
+    if (!platform::WriteText(stream, line)) output_worked_ = false;
 }
 
 void TerminalWindow::ClearProgress() {

@@ -1,5 +1,6 @@
 // The conversion run's front end on the command line: progress rewritten in place on a
-// terminal, the completion message on standard output.
+// terminal, the completion message on standard output, or on a terminal's standard error while
+// standard output carries a copy.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,9 @@ namespace holovar {
 
 class TerminalWindow final : public RunFrontEnd {
   public:
-    TerminalWindow();
+    // With `messages_on_error`, the completion message goes to standard error, and only when it
+    // is a terminal.
+    explicit TerminalWindow(bool messages_on_error);
 
     // A terminal has no events to wait for.
     void HandlePendingEvents() override {}
@@ -27,6 +30,7 @@ class TerminalWindow final : public RunFrontEnd {
 
   private:
     bool progress_shown_;
+    bool messages_on_error_;
     std::size_t progress_length_ = 0;
     bool output_worked_ = true;
 };

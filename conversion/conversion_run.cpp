@@ -6,6 +6,7 @@
 #include "conversion/copy_in_turns.h"
 #include "conversion/output_path.h"
 #include "conversion/product_name.h"
+#include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
 
@@ -35,18 +36,39 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
 
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end) {
-    std::string output_path = OutputPathFor(input_path);
+    return ConversionRun(input_path, OutputPathFor(input_path),
+                         RunSettings{encoding, LetterSet::kCzech, false}, front_end)
+        .copy_path;
+}
+
+RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
+                        const RunSettings& settings, RunFrontEnd& front_end) {
     const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
+    RunResult result = ConversionRun(input, size, copy_path, settings, front_end);
+    input.Close();
+    return result;
+}
+
+RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
+                        const RunSettings& settings, RunFrontEnd& front_end) {
     // Writing the output would change the input before it is read.
-    if (input.IsSameFileAs(output_path)) {
+    if (input.IsSameFileAs(copy_path)) {
         throw platform::IoError(std::string(kOutputIsInputText), 0);
     }
-    platform::ByteWriter output(output_path);
-    WriteCopyInTurns(input, output, size, encoding, front_end);
-    input.Close();
+    platform::ByteWriter output(copy_path);
+    RunResult result = ConversionRun(input, size, output, settings, front_end);
     output.Close();
-    return output_path;
+    result.copy_path = copy_path;
+    return result;
+}
+
+RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                        const RunSettings& settings, RunFrontEnd& front_end) {
+    TextUnaccenter converter(settings.encoding, settings.letters);
+    if (settings.count_letters) converter.CountLetters();
+    WriteCopyInTurns(input, output, size, converter, front_end);
+    return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
 }
 
 }  // namespace holovar

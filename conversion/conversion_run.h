@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/letter_set.h"
 #include "conversion/text_encoding.h"
+#include "platform/byte_file.h"
 
 namespace holovar {
 
@@ -43,11 +45,39 @@ std::uint64_t ProgressStepFor(std::uint64_t size);
 // "Holovar (45%)": `done` of `size` bytes in per cent, halves rounded to the even neighbour.
 std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 
+// How a run converts.
+struct RunSettings {
+    TextEncoding encoding = TextEncoding::kAuto;
+    LetterSet letters = LetterSet::kCzech;
+    bool count_letters = false;  // costs a little, so only when the count is shown
+};
+
+// What a run did.
+struct RunResult {
+    std::string copy_path;  // empty for a copy written to a stream
+    TextEncoding encoding;  // as decided; kAuto for a text all of ASCII
+    EncodingReason reason;
+    std::uint64_t letters_changed;  // 0 unless counted
+};
+
 // Writes the unaccented copy of `input_path` beside it, in `encoding`, replacing any file of
 // that name, and gives the copy's path. Any failing file operation throws platform::IoError; then
 // the files are closed, the copy holds the converted bytes that the system took before the
 // failure, and the progress has been shown up to them.
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end);
+
+// The same with the copy at `copy_path`, which must not be the input.
+RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
+                        const RunSettings& settings, RunFrontEnd& front_end);
+
+// The same from an open input, such as standard input, of `size` bytes as far as known (0 shows
+// no progress).
+RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
+                        const RunSettings& settings, RunFrontEnd& front_end);
+
+// The rest of an open input converted into `output`, such as standard output, which stays open.
+RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                        const RunSettings& settings, RunFrontEnd& front_end);
 
 }  // namespace holovar

@@ -51,13 +51,13 @@ struct Part {
 
 class CopyInTurns {
   public:
-    CopyInTurns(platform::ByteReader& input, platform::ByteWriter& output, std::uint64_t size,
-                TextEncoding encoding, RunFrontEnd& front_end)
+    CopyInTurns(platform::ByteReader& input, platform::ByteSink& output, std::uint64_t size,
+                TextUnaccenter& converter, RunFrontEnd& front_end)
         : input_(input),
           output_(output),
           size_(size),
           step_(ProgressStepFor(size)),
-          converter_(encoding),
+          converter_(converter),
           front_end_(front_end) {}
 
     void WriteCopy() {
@@ -181,10 +181,10 @@ class CopyInTurns {
     }
 
     platform::ByteReader& input_;
-    platform::ByteWriter& output_;
+    platform::ByteSink& output_;
     const std::uint64_t size_;
     const std::uint64_t step_;
-    TextUnaccenter converter_;  // used by the thread whose part is converted next
+    TextUnaccenter& converter_;  // used by the thread whose part is converted next
     RunFrontEnd& front_end_;
     std::array<Part, 2> parts_;
     std::atomic<std::size_t> turn_ = 0;       // the turn at the files
@@ -201,9 +201,9 @@ class CopyInTurns {
 
 }  // namespace
 
-void WriteCopyInTurns(platform::ByteReader& input, platform::ByteWriter& output, std::uint64_t size,
-                      TextEncoding encoding, RunFrontEnd& front_end) {
-    CopyInTurns(input, output, size, encoding, front_end).WriteCopy();
+void WriteCopyInTurns(platform::ByteReader& input, platform::ByteSink& output, std::uint64_t size,
+                      TextUnaccenter& converter, RunFrontEnd& front_end) {
+    CopyInTurns(input, output, size, converter, front_end).WriteCopy();
 }
 
 }  // namespace holovar

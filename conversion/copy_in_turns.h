@@ -6,19 +6,19 @@
 #include <cstdint>
 
 #include "conversion/conversion_run.h"
-#include "conversion/text_encoding.h"
+#include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 
 namespace holovar {
 
-// Converts the rest of `input` into `output` in `encoding`; `size` is the input's size as
-// measured before, against which the progress is reckoned. Only the calling thread calls
+// Converts the rest of `input` into `output` with `converter`, which is new; `size` is the input's
+// size as measured before, against which the progress is reckoned. Only the calling thread calls
 // `front_end`: before each chunk it converts itself, and before each progress update, which
 // comes once the bytes it counts are in the copy. The two threads take their turns at the files
 // in the same order on every run. The first failure stops both threads before their next file
 // operation and is thrown once the helper has ended; the copy then holds what the system took
 // before it, and the progress has been shown up to there.
-void WriteCopyInTurns(platform::ByteReader& input, platform::ByteWriter& output, std::uint64_t size,
-                      TextEncoding encoding, RunFrontEnd& front_end);
+void WriteCopyInTurns(platform::ByteReader& input, platform::ByteSink& output, std::uint64_t size,
+                      TextUnaccenter& converter, RunFrontEnd& front_end);
 
 }  // namespace holovar

@@ -61,12 +61,24 @@ void Release(NativeFile file);
 
 }  // namespace detail
 
+// Where a copy's bytes go: a file, or the standard output of a filter.
+class ByteSink {
+  public:
+    // Hands all of `bytes` to the system; throws IoError when it takes them not.
+    virtual void Write(std::span<const std::uint8_t> bytes) = 0;
+
+  protected:
+    ~ByteSink() = default;
+};
+
 // An existing file opened for reading at its start; others may read it but not write it
 // meanwhile where the system can say so, unless another program has it open for writing
 // already. Every failure throws IoError.
 class ByteReader {
   public:
     explicit ByteReader(std::string_view path);
+    // Takes over a file opened already, such as standard input's own handle.
+    explicit ByteReader(NativeFile file) : file_(file) {}
     ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;
@@ -91,7 +103,7 @@ class ByteReader {
 // name when one is: its old bytes are written over, and those after the new ones are cut off
 // when the writer is closed or given up. No one else may write it meanwhile where the system
 // can say so. Every failure throws IoError.
-class ByteWriter {
+class ByteWriter final : public ByteSink {
   public:
     explicit ByteWriter(std::string_view path);
     // Closes a file that was not closed: an abandoned run keeps the bytes the system took before
@@ -101,7 +113,7 @@ class ByteWriter {
     ByteWriter& operator=(const ByteWriter&) = delete;
 
     // Hands all of `bytes` to the system, as the file's next bytes.
-    void Write(std::span<const std::uint8_t> bytes);
+    void Write(std::span<const std::uint8_t> bytes) override;
 
     void Close();
 

@@ -49,6 +49,8 @@ NativeFile OpenForWriting(std::string_view path) {
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     DWORD count = 0;
     if (!file_calls::ReadFile(Handle(file), buffer, static_cast<DWORD>(size), &count)) {
+        // A pipe ends so, once its writer has closed it.
+        if (::GetLastError() == ERROR_BROKEN_PIPE) return 0;
         ThrowLastIoError();
     }
     return count;
@@ -80,6 +82,8 @@ std::uint64_t FileSize(NativeFile file) {
 }
 
 bool IsSameFile(NativeFile file, std::string_view path) {
+    // A pipe or a console, as standard input may be, is no file of a name.
+    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) return false;
     BY_HANDLE_FILE_INFORMATION mine{};
     if (!file_calls::GetFileInformationByHandle(Handle(file), &mine)) ThrowLastIoError();
     // No access is asked for, so the file's sharing rules do not keep us from looking.

@@ -1,16 +1,49 @@
-// Standard output and standard error of a console program, fed with the program's texts: on
-// POSIX their bytes as they are; on Windows UTF-16 to a console and UTF-8 to a pipe or a file.
+// The standard streams of a console program. Standard output and standard error take the
+// program's texts: on POSIX their bytes as they are; on Windows UTF-16 to a console and UTF-8 to
+// a pipe or a file. A filter reads standard input and writes standard output as bytes, never
+// translated.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "platform/byte_file.h"
 
 namespace holovar::platform {
 
-enum class Stream { kOutput, kError };
+enum class Stream { kInput, kOutput, kError };
+
+// Before the streams are used: a reader of standard output that went away fails the next
+// write, as on Windows, rather than ending the program unheard; and a standard stream that the
+// program was started without is never taken by a file it opens.
+void PrepareStandardStreams();
 
 bool IsTerminal(Stream stream);
 
-// False when the stream did not take the text.
+// Standard output or standard error; false when the stream did not take the text.
 bool WriteText(Stream stream, std::string_view text);
+
+// A handle of standard input's own for a ByteReader: closing it leaves standard input open.
+NativeFile OpenStandardInput();
+
+namespace detail {
+
+// Standard output's handle (terminal_posix.cpp, terminal_win32.cpp).
+NativeFile StandardOutputFile();
+
+}  // namespace detail
+
+// The filter's output: the copy's bytes to standard output as they are.
+class StandardOutput final : public ByteSink {
+  public:
+    void Write(std::span<const std::uint8_t> bytes) override;
+
+    // True once a write failed.
+    bool Failed() const { return failed_; }
+
+  private:
+    bool failed_ = false;
+};
 
 }  // namespace holovar::platform

@@ -1,18 +1,58 @@
 // Terminal output on POSIX: the texts' bytes as they are, UTF-8 with file names as the system
 // gave them.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
+#include "platform/io_error.h"
 #include "platform/terminal.h"
 
 namespace holovar::platform {
 
 namespace {
 
-int Descriptor(Stream stream) { return stream == Stream::kOutput ? STDOUT_FILENO : STDERR_FILENO; }
+int Descriptor(Stream stream) {
+    switch (stream) {
+        case Stream::kInput:
+            return STDIN_FILENO;
+        case Stream::kOutput:
+            return STDOUT_FILENO;
+        case Stream::kError:
+            break;
+    }
+    return STDERR_FILENO;
+}
 
 }  // namespace
+
+void PrepareStandardStreams() {
+    ::signal(SIGPIPE, SIG_IGN);
+    // A closed standard stream would be the next file opened, and the program's texts would go
+    // into it. The null device read-only fills its place: reading gives nothing, and writing
+    // fails as writing to a closed stream does.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int null_device = ::open("/dev/null", O_RDONLY);
+        if (null_device >= 0 && null_device != fd) {
+            ::dup2(null_device, fd);
+            ::close(null_device);
+        }
+    }
+}
+
+NativeFile OpenStandardInput() {
+    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) ThrowLastIoError();
+    return fd;
+}
+
+namespace detail {
+
+NativeFile StandardOutputFile() { return STDOUT_FILENO; }
+
+}  // namespace detail
 
 bool IsTerminal(Stream stream) { return ::isatty(Descriptor(stream)) == 1; }
 

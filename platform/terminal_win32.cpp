@@ -1,6 +1,9 @@
-// Terminal output on Windows: UTF-16 to a console, UTF-8 to a pipe or a file.
+// The standard streams on Windows: texts in UTF-16 to a console and UTF-8 to a pipe or a file;
+// the filter's bytes through ReadFile and WriteFile on the handles themselves, which never
+// translate line ends as the C library's text mode does.
 #include <string>
 
+#include "platform/io_error.h"
 #include "platform/terminal.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
@@ -10,7 +13,15 @@ namespace holovar::platform {
 namespace {
 
 HANDLE Handle(Stream stream) {
-    return ::GetStdHandle(stream == Stream::kOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    switch (stream) {
+        case Stream::kInput:
+            return ::GetStdHandle(STD_INPUT_HANDLE);
+        case Stream::kOutput:
+            return ::GetStdHandle(STD_OUTPUT_HANDLE);
+        case Stream::kError:
+            break;
+    }
+    return ::GetStdHandle(STD_ERROR_HANDLE);
 }
 
 bool IsConsole(HANDLE handle) {
@@ -19,6 +30,24 @@ bool IsConsole(HANDLE handle) {
 }
 
 }  // namespace
+
+// A broken pipe fails the write by itself, and a handle that the program lacks is never reused.
+void PrepareStandardStreams() {}
+
+NativeFile OpenStandardInput() {
+    HANDLE own = nullptr;
+    if (!::DuplicateHandle(::GetCurrentProcess(), Handle(Stream::kInput), ::GetCurrentProcess(),
+                           &own, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        ThrowLastIoError();
+    }
+    return reinterpret_cast<NativeFile>(own);
+}
+
+namespace detail {
+
+NativeFile StandardOutputFile() { return reinterpret_cast<NativeFile>(Handle(Stream::kOutput)); }
+
+}  // namespace detail
 
 bool IsTerminal(Stream stream) { return IsConsole(Handle(stream)); }
 

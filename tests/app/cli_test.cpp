@@ -36,7 +36,10 @@ struct CliCase {
     bool output_is_start;  // the output only starts with `output`
     std::string_view error;
     std::vector<std::string_view> copies;  // written, each holding kPlain
+    std::string_view standard_input = {};  // none when empty
 };
+
+constexpr std::string_view kSavedToProsty = "Changes were saved to file prosty.txt.\n";
 
 const std::string kVersionLine = std::string("holovar-cli ").append(kVersion).append("\n");
 
@@ -62,12 +65,77 @@ const CliCase kCliCases[] = {
      false,
      "",
      {"-n2.txt"}},
-    {"no file",
-     {},
+    {"no file, standard input not a terminal: a filter", {}, 0, kPlain, false, "", {}, kCzech},
+    {"no file and nothing on standard input", {}, 0, "", false, "", {}},
+    {"- among files: standard input's copy alone on standard output",
+     {"dopis.txt", "-", "kniha.txt"},
+     0,
+     kPlain,
+     false,
+     "",
+     {"dopis2.txt", "kniha2.txt"},
+     kCzech},
+    {"-o names the copy",
+     {"-o", "prosty.txt", "dopis.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"}},
+    {"-oCOPY", {"dopis.txt", "-oprosty.txt"}, 0, kSavedToProsty, false, "", {"prosty.txt"}},
+    {"--output COPY",
+     {"--output", "prosty.txt", "dopis.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"}},
+    {"--output=COPY",
+     {"--output=prosty.txt", "dopis.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"}},
+    {"-o names the copy of standard input",
+     {"-o", "prosty.txt"},
+     0,
+     kSavedToProsty,
+     false,
+     "",
+     {"prosty.txt"},
+     kCzech},
+    {"-o - writes the copy to standard output", {"-o", "-", "dopis.txt"}, 0, kPlain, false, "", {}},
+    {"-o naming the input, which stays as it was",
+     {"-o", "dopis.txt", "dopis.txt"},
+     1,
+     "",
+     false,
+     "holovar-cli: dopis.txt: Output file is the input file.\n",
+     {}},
+    {"-o with two inputs",
+     {"-o", "prosty.txt", "dopis.txt", "kniha.txt"},
      2,
      "",
      false,
-     "holovar-cli: no file named\nTry 'holovar-cli --help' for more information.\n",
+     "holovar-cli: --output names the copy of exactly one input\nTry 'holovar-cli --help' for "
+     "more information.\n",
+     {}},
+    {"-o with standard input and a file",
+     {"-o", "prosty.txt", "-", "kniha.txt"},
+     2,
+     "",
+     false,
+     "holovar-cli: --output names the copy of exactly one input\nTry 'holovar-cli --help' for "
+     "more information.\n",
+     {},
+     kCzech},
+    {"-o without a name",
+     {"dopis.txt", "-o"},
+     2,
+     "",
+     false,
+     "holovar-cli: no copy named after '-o'\nTry 'holovar-cli --help' for more information.\n",
      {}},
     {"an unknown option, which stops every file",
      {"dopis.txt", "--frobnicate"},
@@ -76,7 +144,7 @@ const CliCase kCliCases[] = {
      false,
      "holovar-cli: unknown option '--frobnicate'\nTry 'holovar-cli --help' for more information.\n",
      {}},
-    {"--help", {"--help"}, 0, "Usage: holovar-cli [--encoding=NAME] FILE...\n", true, "", {}},
+    {"--help", {"--help"}, 0, "Usage: holovar-cli [OPTION]... [FILE]...\n", true, "", {}},
     {"--version", {"--version"}, 0, kVersionLine, false, "", {}},
 };
 
@@ -86,8 +154,13 @@ TEST(HolovarCli, ConvertsTheNamedFilesAndReportsAsUsersExpect) {
         TempFolder folder;
         for (const std::string_view input : kInputs) WriteBytes(folder.PathOf(input), kCzech);
         TempFolder streams;
-        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, row.arguments, folder.Path(),
-                                           streams.PathOf("stdout"), streams.PathOf("stderr")};
+        WriteBytes(streams.PathOf("stdin"), row.standard_input);
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           row.arguments,
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr"),
+                                           streams.PathOf("stdin")};
 
         EXPECT_EQ(test_support::RunProgram(run), row.status);
         const std::string output = ReadBytes(run.output_file).value_or("(none)");
@@ -140,7 +213,12 @@ struct EncodingCase {
     std::string_view error;
 };
 
-// "čaj" in UTF-8, "Šťáva" in ISO-8859-2.
+// "Łódź Ľubomír" in UTF-8.
+constexpr std::string_view kPolishAndSlovak =
+    "\xC5\x81\xC3\xB3"
+    "d\xC5\xBA \xC4\xBDubom\xC3\xADr";
+
+// "čaj" in UTF-8, "Šťáva" in ISO-8859-2, "Łódź Ľubomír" in Windows-1250.
 const EncodingCase kEncodingCases[] = {
     {{},
      "\xC4\x8D"
@@ -183,6 +261,23 @@ const EncodingCase kEncodingCases[] = {
     {{"--encoding", "iso-8859-2"}, "\xA9\xBB\xE1va", 0, "Stava", ""},
     {{"--encoding=utf-16le"}, "\x0D\x01", 0, "c\0"sv, ""},
     {{"--encoding=utf-16be"}, "\x01\x0D", 0, "\0c"sv, ""},
+    {{"--letters=central-european"}, kPolishAndSlovak, 0, "Lodz Lubomir", ""},
+    {{"--letters", "czech"},
+     kPolishAndSlovak,
+     0,
+     "\xC5\x81o"
+     "d\xC5\xBA \xC4\xBDubomir",
+     ""},
+    {{"--letters=central-european", "-e", "windows-1250"},
+     "\xA3\xF3\x64\x9F \xBCubom\xEDr",
+     0,
+     "Lodz Lubomir",
+     ""},
+    {{"--letters=polish"},
+     "x",
+     2,
+     "",
+     "holovar-cli: unknown letter set 'polish'\nTry 'holovar-cli --help' for more information.\n"},
     {{"--encoding=latin2"},
      "x",
      2,
@@ -196,7 +291,7 @@ const EncodingCase kEncodingCases[] = {
      "information.\n"},
 };
 
-TEST(HolovarCli, ReadsTheFilesInTheEncodingAskedFor) {
+TEST(HolovarCli, ReadsTheFilesInTheEncodingAndLetterSetAskedFor) {
     for (const EncodingCase& row : kEncodingCases) {
         std::string options;
         for (const std::string& option : row.options) options += option + " ";
@@ -213,6 +308,124 @@ TEST(HolovarCli, ReadsTheFilesInTheEncodingAskedFor) {
         EXPECT_EQ(ReadBytes(run.error_file), row.error);
         EXPECT_EQ(ReadBytes(folder.PathOf("text2.txt")),
                   row.copy.empty() ? std::nullopt : std::optional<std::string>(row.copy));
+    }
+}
+
+struct VerboseCase {
+    std::vector<std::string> options;
+    std::string_view input;
+    std::string_view line;  // on standard error, after "text.txt: "
+};
+
+const VerboseCase kVerboseCases[] = {
+    {{"-v"},
+     "\xEF\xBB\xBF\xC4\x8D"
+     "aj",
+     "utf-8 (byte-order mark), 1 letter changed\n"},
+    {{"--verbose"}, "\xFF\xFE\x0D\x01\x61\x00"sv, "utf-16le (byte-order mark), 1 letter changed\n"},
+    {{"-v"},
+     "\xC4\x8D"
+     "aj \xC5\xA1\xC3\xADp",
+     "utf-8 (valid UTF-8 after the first non-ASCII byte), 3 letters changed\n"},
+    {{"-v"},
+     "c\xCC\x8C"
+     "aj",
+     "utf-8 (valid UTF-8 after the first non-ASCII byte), 1 letter changed\n"},
+    {{"-v"}, kCzech, "windows-1250 (not valid UTF-8), 6 letters changed\n"},
+    {{"-v", "-e", "iso-8859-2"},
+     "\xA9\xBB\xE1va",
+     "iso-8859-2 (named by --encoding), 3 letters changed\n"},
+    {{"-v"}, "plain text\n", "ascii (only ASCII), 0 letters changed\n"},
+    {{"-v", "--letters=central-european"},
+     kPolishAndSlovak,
+     "utf-8 (valid UTF-8 after the first non-ASCII byte), 5 letters changed\n"},
+};
+
+TEST(HolovarCli, VerboseSaysForEachFileTheEncodingWhyAndTheLettersChanged) {
+    for (const VerboseCase& row : kVerboseCases) {
+        SCOPED_TRACE(row.line);
+        TempFolder folder;
+        WriteBytes(folder.PathOf("text.txt"), row.input);
+        // The file, and the same bytes as standard input.
+        for (const bool from_file : {true, false}) {
+            std::vector<std::string> arguments = row.options;
+            if (from_file) arguments.push_back("text.txt");
+            TempFolder streams;
+            const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                               arguments,
+                                               folder.Path(),
+                                               streams.PathOf("stdout"),
+                                               streams.PathOf("stderr"),
+                                               folder.PathOf("text.txt")};
+
+            EXPECT_EQ(test_support::RunProgram(run), 0);
+            EXPECT_EQ(
+                ReadBytes(run.error_file),
+                std::string(from_file ? "text.txt: " : "standard input: ") + std::string(row.line));
+            EXPECT_EQ(ReadBytes(run.output_file),
+                      from_file
+                          ? std::optional<std::string>("Changes were saved to file text2.txt.\n")
+                          : ReadBytes(folder.PathOf("text2.txt")));
+        }
+    }
+}
+
+TEST(HolovarCli, RefusesACopyNamedAsTheFileOnStandardInput) {
+    TempFolder folder;
+    WriteBytes(folder.PathOf("dopis.txt"), kCzech);
+    TempFolder streams;
+    const test_support::ProgramRun run{
+        HOLOVAR_CLI_PROGRAM,      {"-o", "dopis.txt"},      folder.Path(),
+        streams.PathOf("stdout"), streams.PathOf("stderr"), folder.PathOf("dopis.txt")};
+
+    EXPECT_EQ(test_support::RunProgram(run), 1);
+    EXPECT_EQ(ReadBytes(run.error_file),
+              "holovar-cli: standard input: Output file is the input file.\n");
+    EXPECT_EQ(ReadBytes(run.output_file), "");
+    EXPECT_EQ(ReadBytes(folder.PathOf("dopis.txt")), kCzech);
+}
+
+struct PipeCase {
+    std::string_view what;
+    std::string_view mark;  // once at the start, of the input and of its copy
+    std::string_view text;  // then many times over
+    std::string_view copy;  // the text's copy
+};
+
+// Line ends of both kinds, the byte that ends a file in text mode (1A) and a zero, which a
+// filter keeps as they are, in each encoding.
+const PipeCase kPipeCases[] = {
+    {"Windows-1250", "", "\x8Elu\x9Dou\xE8k\xFD\r\nk\xF9\xF2\n\x1A\0;"sv,
+     "Zlutoucky\r\nkun\n\x1A\0;"sv},
+    {"UTF-8", "",
+     "\xC4\x8D"
+     "aj\r\n\x1A\0\xC5\x81\n"sv,
+     "caj\r\n\x1A\0\xC5\x81\n"sv},
+    {"UTF-16LE", "\xFF\xFE", "\x0D\x01\r\0\n\0\x1A\0\0\0"sv, "c\0\r\0\n\0\x1A\0\0\0"sv},
+};
+
+std::string Repeated(std::string_view mark, std::string_view text) {
+    std::string bytes(mark);
+    for (int count = 0; count < 50000; ++count) bytes += text;
+    return bytes;
+}
+
+TEST(HolovarCli, FiltersAPipeByteForByte) {
+    for (const PipeCase& row : kPipeCases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        TempFolder streams;
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           {},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr"),
+                                           "",
+                                           Repeated(row.mark, row.text)};
+
+        EXPECT_EQ(test_support::RunProgram(run), 0);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        EXPECT_TRUE(ReadBytes(run.output_file) == Repeated(row.mark, row.copy));
     }
 }
 

@@ -1,6 +1,7 @@
 // Runs another program of ours and waits for it, its output and errors going to files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@ struct ProgramRun {
     std::string program;                 // the program file
     std::vector<std::string> arguments;  // passed exactly as they stand
     std::string working_folder;
-    std::string output_file;  // receives its standard output
-    std::string error_file;   // receives its standard error
+    std::string output_file;      // receives its standard output
+    std::string error_file;       // receives its standard error
+    std::string input_file = {};  // gives its standard input; the null device when empty
+    // Written into a pipe that is its standard input, in place of `input_file`; the pipe is
+    // closed after them, or once the program stops reading.
+    std::optional<std::string> piped_input = {};
 };
 
 // The program's exit status; throws std::runtime_error when it cannot be started or did not

@@ -1,4 +1,5 @@
 // Runs a program on Windows: CreateProcessW with the standard handles set to files.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,16 @@ OwnedHandle CreateInheritedFile(const std::string& path) {
     return OwnedHandle(file);
 }
 
+// A file, or the null device, that the started program inherits as its standard input.
+OwnedHandle OpenInheritedInput(const std::string& path) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const std::wstring name = path.empty() ? L"NUL" : platform::Wide(path);
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
+    return OwnedHandle(file);
+}
+
 // One argument quoted so that the program's CommandLineToArgvW gives it back unchanged:
 // backslashes count only before a quote, where each is doubled.
 void AppendQuoted(std::wstring& line, const std::wstring& argument) {
@@ -63,6 +74,35 @@ std::wstring FullName(const std::string& program) {
     return full;
 }
 
+// A pipe whose reading end the started program inherits as its standard input.
+struct InputPipe {
+    HANDLE reading = nullptr;
+    HANDLE writing = nullptr;
+};
+
+InputPipe CreateInputPipe() {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    InputPipe pipe;
+    // The writing end stays with us: a program that held it too would never see the end.
+    if (!::CreatePipe(&pipe.reading, &pipe.writing, &inherited, 0) ||
+        !::SetHandleInformation(pipe.writing, HANDLE_FLAG_INHERIT, 0)) {
+        throw std::runtime_error("no pipe");
+    }
+    return pipe;
+}
+
+// Writes `bytes` into the pipe; a program that stopped reading ends the writing.
+void Feed(HANDLE pipe, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        if (!::WriteFile(pipe, bytes.data() + done, static_cast<DWORD>(bytes.size() - done),
+                         &written, nullptr)) {
+            return;
+        }
+        done += written;
+    }
+}
+
 }  // namespace
 
 int RunProgram(const ProgramRun& run) {
@@ -76,10 +116,18 @@ int RunProgram(const ProgramRun& run) {
 
     const OwnedHandle output = CreateInheritedFile(run.output_file);
     const OwnedHandle error = CreateInheritedFile(run.error_file);
+    const InputPipe pipe = run.piped_input ? CreateInputPipe() : InputPipe{};
+    std::optional<OwnedHandle> pipe_writing;
+    pipe_writing.emplace(pipe.writing);
+    // Only the program keeps the reading end once started, so that its end breaks the pipe.
+    std::optional<OwnedHandle> pipe_reading;
+    pipe_reading.emplace(pipe.reading);
+    const OwnedHandle input =
+        run.piped_input ? OwnedHandle(nullptr) : OpenInheritedInput(run.input_file);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = run.piped_input ? pipe.reading : input.get();
     startup.hStdOutput = output.get();
     startup.hStdError = error.get();
     PROCESS_INFORMATION started{};
@@ -89,6 +137,9 @@ int RunProgram(const ProgramRun& run) {
     }
     const OwnedHandle process(started.hProcess);
     const OwnedHandle thread(started.hThread);
+    pipe_reading.reset();
+    if (run.piped_input) Feed(pipe_writing->get(), *run.piped_input);
+    pipe_writing.reset();
 
     DWORD status = 0;
     if (::WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||

@@ -1,0 +1,20 @@
+// The filter's standard output, the same on every system.
+#include "platform/terminal.h"
+
+#include "platform/io_error.h"
+
+namespace holovar::platform {
+
+void StandardOutput::Write(std::span<const std::uint8_t> bytes) {
+    try {
+        while (!bytes.empty()) {
+            bytes = bytes.subspan(::holovar::platform::detail::WriteSome(
+                detail::StandardOutputFile(), bytes.data(), bytes.size()));
+        }
+    } catch (const IoError&) {
+        failed_ = true;
+        throw;
+    }
+}
+
+}  // namespace holovar::platform
