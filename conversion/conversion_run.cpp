@@ -38,14 +38,20 @@ std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
     std::string output_path = OutputPathFor(input_path);
     const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    // Writing the output would change the input before it is read.
-    if (input.IsSameFileAs(output_path)) {
-        throw platform::IoError(std::string(kOutputIsInputText), 0);
-    }
-    platform::ByteWriter output(output_path);
+    // The copy would take the input's name from it. Asked before the copy is begun and again
+    // just before it is put in place, of the open input, so that no swap of names meanwhile
+    // makes a copy replace its own input.
+    const auto refuse_the_input = [&] {
+        if (input.IsSameFileAs(output_path)) {
+            throw platform::IoError(std::string(kOutputIsInputText), 0);
+        }
+    };
+    refuse_the_input();
+    platform::ByteWriter output(output_path, input);
     WriteCopyInTurns(input, output, size, encoding, front_end);
+    refuse_the_input();
     input.Close();
-    output.Close();
+    output.PutInPlace();
     return output_path;
 }
 

@@ -16,8 +16,8 @@ namespace holovar {
 // `front_end`: before each chunk it converts itself, and before each progress update, which
 // comes once the bytes it counts are in the copy. The two threads take their turns at the files
 // in the same order on every run. The first failure stops both threads before their next file
-// operation and is thrown once the helper has ended; the copy then holds what the system took
-// before it, and the progress has been shown up to there.
+// operation and is thrown once the helper has ended; the progress has then been shown up to
+// the bytes that the system took before it.
 void WriteCopyInTurns(platform::ByteReader& input, platform::ByteWriter& output, std::uint64_t size,
                       TextEncoding encoding, RunFrontEnd& front_end);
 

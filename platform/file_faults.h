@@ -16,7 +16,7 @@ enum class FileCall {
     kStatus,  // asking an open file its size or identity
     kRead,
     kWrite,
-    kCut,  // setting a file's length
+    kName,  // giving a file a name or taking it away: linking, renaming, removing
     kClose,
 };
 

@@ -63,32 +63,39 @@ class SmallDisk {
     std::string problem_;
 };
 
-TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFull) {
+TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFullAndLeavesTheNameAsItWas) {
     ASSERT_EQ(::geteuid(), 0u) << "Mounting a small tmpfs needs root: run the tests as root, "
                                   "as CI does, to see a really full disk.";
-    TempFolder folder;
-    const std::string disk_folder = folder.PathOf("disk");
-    // Room for the input and half of its copy.
+    // Room for the input, an older copy, and half of the new copy.
     constexpr std::size_t kInputSize = 2 * kBuffer;
-    SmallDisk disk(disk_folder, kInputSize * 3 / 2);
-    ASSERT_EQ(disk.Problem(), "") << "No tmpfs can be mounted here, so a really full disk "
-                                     "cannot be tested.";
-    const std::string input = disk_folder + "/dopis.txt";
     const std::string input_bytes = SampleBytes(kInputSize);
-    WriteBytes(input, input_bytes);
+    for (const std::optional<std::string>& older_copy :
+         {std::optional<std::string>(), std::optional<std::string>("an older copy")}) {
+        SCOPED_TRACE(older_copy ? "with an older copy" : "without an older copy");
+        TempFolder folder;
+        const std::string disk_folder = folder.PathOf("disk");
+        SmallDisk disk(disk_folder, kInputSize * 3 / 2 + 4096);
+        ASSERT_EQ(disk.Problem(), "") << "No tmpfs can be mounted here, so a really full disk "
+                                         "cannot be tested.";
+        const std::string input = disk_folder + "/dopis.txt";
+        const std::string output = disk_folder + "/dopis2.txt";
+        WriteBytes(input, input_bytes);
+        if (older_copy) WriteBytes(output, *older_copy);
 
-    test_support::RecordingWindow window;
-    const std::optional<platform::IoError> error = RunOn(input, window);
-    ASSERT_TRUE(error) << "the copy fitted";
-    EXPECT_STREQ(error->what(), "Disk full");
-    EXPECT_EQ(ReadBytes(input), input_bytes);
-    const std::optional<std::string> copy = ReadBytes(disk_folder + "/dopis2.txt");
-    ASSERT_TRUE(copy);
-    EXPECT_LT(copy->size(), input_bytes.size());
-    EXPECT_EQ(*copy, Unaccented(input_bytes.substr(0, copy->size())))
-        << "the copy holds the start of the unaccented input";
-    EXPECT_TRUE(disk.Unmount()) << "a file on the full disk is still open";
-    std::cout << "[ figures  ] real faults tried: 1 disk really full\n";
+        test_support::RecordingWindow window;
+        const std::optional<platform::IoError> error = RunOn(input, window);
+        ASSERT_TRUE(error) << "the copy fitted";
+        EXPECT_STREQ(error->what(), "Disk full");
+        EXPECT_EQ(error->File(), output);
+        EXPECT_EQ(ReadBytes(input), input_bytes);
+        EXPECT_EQ(ReadBytes(output), older_copy);
+        std::size_t names = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(disk_folder)) ++names;
+        EXPECT_EQ(names, older_copy ? 2u : 1u) << "a file of the copy was left behind";
+        EXPECT_TRUE(disk.Unmount()) << "a file on the full disk is still open";
+    }
+    std::cout << "[ figures  ] real faults tried: 2 disks really full, with and without an "
+                 "older copy\n";
 }
 
 struct InputChange {
