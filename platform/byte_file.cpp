@@ -69,8 +69,7 @@ ByteReader::~ByteReader() {
 }
 
 std::size_t ByteReader::Read(std::span<std::uint8_t> buffer) {
-    return AboutFile(path_,
-                     [&] { return detail::ReadSome(file_, buffer.data(), buffer.size()); });
+    return AboutFile(path_, [&] { return detail::ReadSome(file_, buffer.data(), buffer.size()); });
 }
 
 std::uint64_t ByteReader::Size() const {

@@ -12,9 +12,7 @@ int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, 
 int Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
 int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
 int Lstat(const char* path, struct stat* status) { return ::lstat(path, status); }
-int AccessForWriting(const char* path) {
-    return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS);
-}
+int AccessForWriting(const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); }
 ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
 ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }
 int Link(const char* from, const char* to) {

@@ -18,8 +18,8 @@ std::string SystemMessage(std::uint32_t code) {
         ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
                          0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
     std::wstring_view text(buffer, length);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' ||
-                             text.back() == L'.' || text.back() == L' ')) {
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.' ||
+                             text.back() == L' ')) {
         text.remove_suffix(1);
     }
     if (text.empty()) return "System error " + std::to_string(code);

@@ -113,6 +113,12 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
 
     const std::vector<FileCallRecord>& calls = clean.calls;
     ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the size measurement's open comes first";
+    // Numbered from 1, as the calls are counted: after it, the copy is in place.
+    const std::size_t put_in_place =
+        calls.rend() - std::find_if(calls.rbegin(), calls.rend(), [](const FileCallRecord& c) {
+            return c.call == FileCall::kName;
+        });
+    ASSERT_GT(put_in_place, 0u) << "the copy was never given its name";
     const std::vector<std::string> names = NamesIn(folder_);
     ASSERT_EQ(names, (std::vector<std::string>{"dopis.txt", "dopis2.txt"}));
     const auto step = static_cast<std::size_t>(ProgressStepFor(input_bytes_.size()));
@@ -142,9 +148,11 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
             if (!outcome.error) {
                 // "Nothing is there" answers a question about the copy's name (is it the
                 // input? is anything there to replace?): the run goes on and writes the whole
-                // copy.
-                EXPECT_EQ(fault.error, SystemError::kNotFound);
-                EXPECT_TRUE(call == FileCall::kLookup || call == FileCall::kName);
+                // copy. Once the copy is in place (on Windows, before the close of its handle),
+                // no failure undoes it.
+                EXPECT_TRUE(failing > put_in_place ||
+                            (fault.error == SystemError::kNotFound &&
+                             (call == FileCall::kLookup || call == FileCall::kName)));
                 EXPECT_EQ(test_support::ReadBytes(output_), copy_bytes_);
                 EXPECT_EQ(outcome.window.captions, clean.window.captions);
                 ++completed;
@@ -172,11 +180,12 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
               << "; failures injected: " << injected << " ("
               << std::size(test_support::kInjectedFaults)
               << " errors at each operation); runs ended with the error's text: "
-              << ended_with_error << "; runs completed on a \"not found\" lookup: " << completed
-              << "; inputs changed: " << inputs_changed
+              << ended_with_error
+              << "; runs completed (on a \"not found\" lookup, or a failure after the copy "
+                 "was put in place): "
+              << completed << "; inputs changed: " << inputs_changed
               << "; older copies lost: " << older_copies_lost
-              << "; files left open: " << files_left_open
-              << "\n";
+              << "; files left open: " << files_left_open << "\n";
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(ByteWriterTest, ReplacesALinkItselfAndNeverTheFileItPointsTo) {
     const std::string link = folder_.PathOf("odkaz.txt");
     const std::string dangling = folder_.PathOf("visici.txt");
     test_support::MakeSymbolicLink(victim, link);
-    test_support::MakeSymbolicLink(folder_.PathOf("jinde/nic.txt"), dangling);
+    test_support::MakeSymbolicLink(folder_.PathOf("chybi.txt"), dangling);
     for (const std::string& path : {link, dangling}) {
         SCOPED_TRACE(path);
         WriteCopy(path, "kopie");
@@ -138,6 +138,9 @@ TEST_F(ByteWriterTest, ReplacesALinkItselfAndNeverTheFileItPointsTo) {
     EXPECT_EQ(ReadBytes(victim), "obet");
     EXPECT_EQ(NamesIn(folder_),
               (std::vector<std::string>{"obet.txt", "odkaz.txt", "puvodni.txt", "visici.txt"}));
+    // Should a link be left, it goes first: Windows' remove_all, which knows no links, would
+    // remove its target and then try the dangling link for ever.
+    for (const std::string& path : {link, dangling}) fs::remove(FileSystemPath(path));
 }
 
 TEST_F(ByteWriterTest, RefusesAtOnceANameItCouldNotReplace) {
