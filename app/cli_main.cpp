@@ -112,15 +112,28 @@ int main(int argc, char** argv) {
         holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
     holovar::TerminalWindow window;
     int status = kAllConverted;
+    bool errors_written = true;
     for (const std::string& file : files) {
         try {
             const std::string output_path = holovar::ConversionRun(file, encoding, window);
             window.ShowMessage(prefix + output_path + ".");
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
-            WriteText(Stream::kError, "holovar-cli: " + file + ": " + error.what() + ".\n");
+            // The copy's name when it is at fault, else the input's, as the user gave it.
+            const std::string& named = error.File().empty() ? file : error.File();
+            errors_written &=
+                WriteText(Stream::kError, "holovar-cli: " + named + ": " + error.what() + ".\n");
             status = kSomeFailed;
         }
     }
-    return window.OutputWorked() ? status : kSomeFailed;
+    // The copies are made all the same; a stream that failed is reported on the other one.
+    if (!window.OutputWorked()) {
+        errors_written &= WriteText(Stream::kError, "holovar-cli: cannot write standard output\n");
+        status = kSomeFailed;
+    }
+    if (!errors_written) {
+        WriteText(Stream::kOutput, "holovar-cli: cannot write standard error\n");
+        status = kSomeFailed;
+    }
+    return status;
 }
