@@ -1,11 +1,13 @@
 // On Windows others may read the input during a run but not write, shorten or remove it: the
-// run's open file keeps them from it, and the copy is the whole input.
+// run's open file keeps them from it, and the copy is the whole input. A copy's name that
+// Windows keeps for a device is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,6 +68,27 @@ TEST(RealFaults, NoOneCanChangeTheInputDuringTheRun) {
     }
     std::cout << "[ figures  ] real faults tried: " << tried
               << " changes of the input refused during the run\n";
+}
+
+TEST(RealFaults, ACopysNameThatWindowsKeepsForADeviceIsRefusedAndNothingIsWritten) {
+    test_support::TempFolder folder;
+    // COM.txt gives the copy COM2.txt, the second serial port.
+    const std::string input = folder.PathOf("COM.txt");
+    test_support::WriteBytes(input, "\xE8");  // "č"
+    test_support::RecordingWindow window;
+    const std::optional<platform::IoError> error = test_support::RunOn(input, window);
+    ASSERT_TRUE(error) << "the run reported a copy on a device";
+    EXPECT_STREQ(error->what(), "The name COM2.txt is reserved for a device");
+    EXPECT_EQ(error->File(), folder.PathOf("COM2.txt"));
+    EXPECT_EQ(window.events_calls, 0u);
+    EXPECT_EQ(ReadBytes(input), "\xE8");
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(FileSystemPath(folder.Path()))) {
+        ++names;
+    }
+    EXPECT_EQ(names, 1u) << "the run left a file";
+    std::cout << "[ figures  ] real faults tried: 1 copy's name kept for a device\n";
 }
 
 }  // namespace
