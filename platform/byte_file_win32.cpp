@@ -38,7 +38,7 @@ bool MarkForDeletion(NativeFile file, bool marked) {
 }
 
 // Throws unless `path` is free or holds something that a new file may replace: a file that is
-// not read-only, or a link.
+// not read-only and that no one holds open, or a link.
 void CheckReplaceable(std::string_view path) {
     const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -50,6 +50,13 @@ void CheckReplaceable(std::string_view path) {
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
         ThrowIoError(ERROR_ACCESS_DENIED);
     }
+    // A file that another program holds open without letting it go cannot be replaced: said
+    // before the copy is begun, not after it is written.
+    const HANDLE existing = file_calls::CreateFileW(
+        Wide(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (existing == INVALID_HANDLE_VALUE) ThrowLastIoError();
+    detail::CloseChecked(reinterpret_cast<NativeFile>(existing));
 }
 
 // Gives the open file the name `path`, replacing what has that name; a relative path is taken
