@@ -30,6 +30,9 @@ struct FileCallRecord {
 // fails none.
 void StartCounting(std::size_t failing_call, std::uint32_t code);
 
+// Makes call number `failing_call` fail as well, with `code`, until counting starts afresh.
+void FailAlso(std::size_t failing_call, std::uint32_t code);
+
 // Stops counting; the calls go straight to the system again.
 void StopCounting();
 
