@@ -63,7 +63,7 @@ void Release(NativeFile file);
 struct PendingFile {
     std::string path;  // the name it is to take
     NativeFile file = kNoFile;
-    std::string temporary;  // its own name in the folder; empty while it has none
+    std::string temporary;  // its own name in the folder while it has one, else empty
 };
 
 // A name for a file in the folder of `path` that says it is holovar's copy of that name in the
@@ -72,7 +72,8 @@ std::string TemporaryNameBeside(std::string_view path);
 
 // Created empty in the folder of `path`, never through a link, with the permissions that a
 // copy of the open file `original` gets. Refuses at once a `path` that it could not replace:
-// a folder, or a read-only file.
+// a folder or a read-only file, and on Windows a file that another program holds open or a
+// name that Windows keeps for a device.
 PendingFile CreateBeside(std::string_view path, NativeFile original);
 // Closes the file and gives it its name in one step, replacing whatever had that name (a link
 // itself, never the file it points to). On failure the name keeps what it held.

@@ -208,6 +208,8 @@ void Discard(PendingFile& pending) noexcept {
 }  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
+    // Some versions of Windows give a device's name the attributes of a file.
+    if (IsWindowsDeviceName(path.substr(DirectoryPart(path).size()))) return false;
     const DWORD attributes = file_calls::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));

@@ -1,5 +1,5 @@
 // Byte files on Windows: a copy's name that Windows keeps for a device is refused, and nothing
-// is created.
+// is created; and no device passes for an existing file, which the window would convert.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +36,14 @@ TEST(WindowsByteFile, ACopysNameThatIsADevicesIsRefusedAndNamed) {
         ++names;
     }
     EXPECT_EQ(names, 1u);
+}
+
+TEST(WindowsByteFile, ADevicesNameIsNoExistingFile) {
+    test_support::TempFolder folder;
+    for (const std::string& path : {std::string("NUL"), std::string("CON"),
+                                    folder.PathOf("nul.txt"), folder.PathOf("COM1")}) {
+        EXPECT_FALSE(IsExistingFile(path)) << path;
+    }
 }
 
 }  // namespace
