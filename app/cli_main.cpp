@@ -207,6 +207,7 @@ int main(int argc, char** argv) {
     holovar::TerminalWindow window(copy_to_output);
     holovar::platform::StandardOutput standard_output;
     int status = kAllConverted;
+    bool errors_written = true;
     for (const std::string& input : options.inputs) {
         try {
             const holovar::RunResult result =
@@ -218,11 +219,23 @@ int main(int argc, char** argv) {
             if (!result.copy_path.empty()) window.ShowMessage(prefix + result.copy_path + ".");
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
-            const std::string name =
-                standard_output.Failed() ? "standard output" : std::string(InputName(input));
-            WriteText(Stream::kError, "holovar-cli: " + name + ": " + error.what() + ".\n");
+            // The copy's name when it is at fault, else the input's, as the user gave it.
+            const std::string name = standard_output.Failed() ? "standard output"
+                                     : error.File().empty()   ? std::string(InputName(input))
+                                                              : error.File();
+            errors_written &=
+                WriteText(Stream::kError, "holovar-cli: " + name + ": " + error.what() + ".\n");
             status = kSomeFailed;
         }
     }
-    return window.OutputWorked() ? status : kSomeFailed;
+    // The copies are made all the same; a stream that failed is reported on the other one.
+    if (!window.OutputWorked()) {
+        errors_written &= WriteText(Stream::kError, "holovar-cli: cannot write standard output\n");
+        status = kSomeFailed;
+    }
+    if (!errors_written) {
+        WriteText(Stream::kOutput, "holovar-cli: cannot write standard error\n");
+        status = kSomeFailed;
+    }
+    return status;
 }

@@ -52,13 +52,19 @@ RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end) {
-    // Writing the output would change the input before it is read.
-    if (input.IsSameFileAs(copy_path)) {
-        throw platform::IoError(std::string(kOutputIsInputText), 0);
-    }
-    platform::ByteWriter output(copy_path);
+    // The copy would take the input's name from it. Asked before the copy is begun and again
+    // just before it is put in place, of the open input, so that no swap of names meanwhile
+    // makes a copy replace its own input.
+    const auto refuse_the_input = [&] {
+        if (input.IsSameFileAs(copy_path)) {
+            throw platform::IoError(std::string(kOutputIsInputText), 0);
+        }
+    };
+    refuse_the_input();
+    platform::ByteWriter output(copy_path, input);
     RunResult result = ConversionRun(input, size, output, settings, front_end);
-    output.Close();
+    refuse_the_input();
+    output.PutInPlace();
     result.copy_path = copy_path;
     return result;
 }

@@ -60,10 +60,11 @@ struct RunResult {
     std::uint64_t letters_changed;  // 0 unless counted
 };
 
-// Writes the unaccented copy of `input_path` beside it, in `encoding`, replacing any file of
-// that name, and gives the copy's path. Any failing file operation throws platform::IoError; then
-// the files are closed, the copy holds the converted bytes that the system took before the
-// failure, and the progress has been shown up to them.
+// Writes the unaccented copy of `input_path` beside it, in `encoding`, and gives the copy's
+// path. The copy takes its name, replacing any file of that name, only once it is whole. Any
+// failing file operation throws platform::IoError, which names the file at fault; then the
+// files are closed, the copy's name holds what it held before, no part of the copy is left,
+// and the progress has been shown up to the bytes that the system took.
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end);
 

@@ -1,10 +1,14 @@
 // The parts of the byte files that are the same on every system.
 #include "platform/byte_file.h"
 
+#include <atomic>
+#include <cstdio>
 #include <new>
+#include <random>
 #include <utility>
 
 #include "platform/io_error.h"
+#include "platform/path_parts.h"
 
 namespace holovar::platform {
 
@@ -12,55 +16,91 @@ namespace {
 
 constexpr std::align_val_t kPageAlignment{4096};
 
+// The longest name of a copy that its temporary file's name repeats, so that the temporary
+// name stays within the 255 bytes (or UTF-16 units) that both systems allow a name.
+constexpr std::size_t kLongestRepeatedName = 200;
+
 }  // namespace
+
+namespace detail {
+
+std::string TemporaryNameBeside(std::string_view path) {
+    // Numbers that another run, even one that started at the same moment, does not try.
+    static std::atomic<std::uint64_t> next{std::random_device()() * 0x9E3779B97F4A7C15u};
+    const std::string_view folder = DirectoryPart(path);
+    const std::string_view name = path.substr(folder.size());
+    char number[17];
+    std::snprintf(number, sizeof number, "%016llx",
+                  static_cast<unsigned long long>(next.fetch_add(0x9E3779B97F4A7C15u)));
+    std::string temporary(folder);
+    temporary += '.';
+    if (name.size() <= kLongestRepeatedName) temporary.append(name).append(".");
+    temporary.append("holovar-").append(number, 12);
+    return temporary;
+}
+
+}  // namespace detail
 
 ByteBuffer::ByteBuffer(std::size_t size)
     : bytes_(static_cast<std::uint8_t*>(::operator new[](size, kPageAlignment))), size_(size) {}
 
 ByteBuffer::~ByteBuffer() { ::operator delete[](bytes_, kPageAlignment); }
 
-ByteReader::ByteReader(std::string_view path) : file_(detail::OpenForReading(path)) {}
+namespace {
+
+// `step`'s result; its IoError names the file at `path`.
+template <typename Step>
+auto AboutFile(std::string_view path, Step step) {
+    try {
+        return step();
+    } catch (IoError& error) {
+        error.SetFile(path);
+        throw;
+    }
+}
+
+}  // namespace
+
+ByteReader::ByteReader(std::string_view path)
+    : path_(path), file_(AboutFile(path, [path] { return detail::OpenForReading(path); })) {}
 
 ByteReader::~ByteReader() {
     if (file_ != detail::kNoFile) detail::Release(file_);
 }
 
 std::size_t ByteReader::Read(std::span<std::uint8_t> buffer) {
-    return detail::ReadSome(file_, buffer.data(), buffer.size());
+    return AboutFile(path_, [&] { return detail::ReadSome(file_, buffer.data(), buffer.size()); });
 }
 
-std::uint64_t ByteReader::Size() const { return detail::FileSize(file_); }
+std::uint64_t ByteReader::Size() const {
+    return AboutFile(path_, [&] { return detail::FileSize(file_); });
+}
 
 bool ByteReader::IsSameFileAs(std::string_view path) const {
-    return detail::IsSameFile(file_, path);
+    return AboutFile(path, [&] { return detail::IsSameFile(file_, path); });
 }
 
-void ByteReader::Close() { detail::CloseChecked(std::exchange(file_, detail::kNoFile)); }
-
-ByteWriter::ByteWriter(std::string_view path) : file_(detail::OpenForWriting(path)) {}
-
-ByteWriter::~ByteWriter() {
-    if (file_ == detail::kNoFile) return;
-    try {
-        // The bytes of a file that this one replaces must not follow the new ones.
-        detail::CutTo(file_, length_);
-    } catch (const IoError&) {
-        // The run is already ending with an earlier failure, which is the one to report.
-    }
-    detail::Release(file_);
+void ByteReader::Close() {
+    AboutFile(path_, [&] { detail::CloseChecked(std::exchange(file_, detail::kNoFile)); });
 }
+
+ByteWriter::ByteWriter(std::string_view path, const ByteReader& original)
+    : pending_(AboutFile(path, [&] { return detail::CreateBeside(path, original.file_); })) {}
+
+ByteWriter::~ByteWriter() { detail::Discard(pending_); }
 
 void ByteWriter::Write(std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const std::size_t written = detail::WriteSome(file_, bytes.data(), bytes.size());
-        length_ += written;
-        bytes = bytes.subspan(written);
-    }
+    AboutFile(pending_.path, [&] {
+        while (!bytes.empty()) {
+            const std::size_t written =
+                detail::WriteSome(pending_.file, bytes.data(), bytes.size());
+            bytes = bytes.subspan(written);
+        }
+    });
 }
 
-void ByteWriter::Close() {
-    detail::CutTo(file_, length_);
-    detail::CloseChecked(std::exchange(file_, detail::kNoFile));
+void ByteWriter::PutInPlace() {
+    AboutFile(pending_.path, [&] { detail::PutInPlace(pending_); });
 }
 
 std::optional<std::string> TryReadWholeFile(std::string_view path) {

@@ -14,6 +14,9 @@ namespace holovar::platform {
 // A HANDLE on Windows, a file descriptor on POSIX.
 using NativeFile = std::intptr_t;
 
+// The error of an input that is no regular file: a pipe, a device or a socket.
+inline constexpr std::string_view kNotARegularFileText = "Not a regular file";
+
 // The size of the buffers that callers read whole files into: big enough that the system's calls
 // cost next to nothing, small enough to stay in the processor's caches.
 inline constexpr std::size_t kByteFileBufferSize = 256 * 1024;
@@ -43,21 +46,40 @@ namespace detail {
 // INVALID_HANDLE_VALUE on Windows, and no descriptor on POSIX.
 inline constexpr NativeFile kNoFile = -1;
 
+// An existing regular file for reading; anything else (a folder, a pipe, a device) is refused at
+// once, without waiting on it.
 NativeFile OpenForReading(std::string_view path);
-// For writing from its start, created when nothing is there; an existing file keeps its
-// bytes until they are written over or cut off.
-NativeFile OpenForWriting(std::string_view path);
 // Up to `size` bytes; 0 at the end of the file.
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size);
 // At least one of the `count` bytes; how many the system took.
 std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count);
-// Makes the file `length` bytes long, cutting off what follows.
-void CutTo(NativeFile file, std::uint64_t length);
 std::uint64_t FileSize(NativeFile file);
 bool IsSameFile(NativeFile file, std::string_view path);
 // Both release the file; only the first reports a failure.
 void CloseChecked(NativeFile file);
 void Release(NativeFile file);
+
+// A new file being written beside the name it is to take, which meanwhile keeps what it held.
+struct PendingFile {
+    std::string path;  // the name it is to take
+    NativeFile file = kNoFile;
+    std::string temporary;  // its own name in the folder while it has one, else empty
+};
+
+// A name for a file in the folder of `path` that says it is holovar's copy of that name in the
+// making: ".dopis2.txt.holovar-" and a number, a new one on every call.
+std::string TemporaryNameBeside(std::string_view path);
+
+// Created empty in the folder of `path`, never through a link, with the permissions that a
+// copy of the open file `original` gets. Refuses at once a `path` that it could not replace:
+// a folder or a read-only file, and on Windows a file that another program holds open or a
+// name that Windows keeps for a device.
+PendingFile CreateBeside(std::string_view path, NativeFile original);
+// Closes the file and gives it its name in one step, replacing whatever had that name (a link
+// itself, never the file it points to). On failure the name keeps what it held.
+void PutInPlace(PendingFile& pending);
+// Releases the file and removes it, leaving the name as it was.
+void Discard(PendingFile& pending) noexcept;
 
 }  // namespace detail
 
@@ -71,9 +93,9 @@ class ByteSink {
     ~ByteSink() = default;
 };
 
-// An existing file opened for reading at its start; others may read it but not write it
+// An existing regular file opened for reading at its start; others may read it but not write it
 // meanwhile where the system can say so, unless another program has it open for writing
-// already. Every failure throws IoError.
+// already. Every failure throws IoError, which names the file.
 class ByteReader {
   public:
     explicit ByteReader(std::string_view path);
@@ -90,24 +112,26 @@ class ByteReader {
     std::uint64_t Size() const;
 
     // True when `path` names this very file (through another name or a link, too); false
-    // when nothing is there. Throws IoError when the system cannot say.
+    // when nothing is there. Throws IoError, which names `path`, when the system cannot say.
     bool IsSameFileAs(std::string_view path) const;
 
     void Close();
 
   private:
+    friend class ByteWriter;
+    std::string path_;
     NativeFile file_;
 };
 
-// A file written from its start, created when nothing is there, and replacing the file of that
-// name when one is: its old bytes are written over, and those after the new ones are cut off
-// when the writer is closed or given up. No one else may write it meanwhile where the system
-// can say so. Every failure throws IoError.
+// The copy of an open file, written beside the name it is to take and put in place only once
+// it is whole: until then, and whenever the copy fails or is given up, that name keeps what it
+// held, and no file of the copy is left behind. On POSIX the copy gets the permissions of the
+// original, as the umask allows; on Windows those of its folder. No one else may write it
+// meanwhile where the system can say so. Every failure throws IoError, which names the copy.
 class ByteWriter final : public ByteSink {
   public:
-    explicit ByteWriter(std::string_view path);
-    // Closes a file that was not closed: an abandoned run keeps the bytes the system took before
-    // its failure, and the failure that abandoned it is the one reported.
+    ByteWriter(std::string_view path, const ByteReader& original);
+    // Removes a copy that was not put in place.
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
@@ -115,11 +139,11 @@ class ByteWriter final : public ByteSink {
     // Hands all of `bytes` to the system, as the file's next bytes.
     void Write(std::span<const std::uint8_t> bytes) override;
 
-    void Close();
+    // Closes the copy and gives it its name in one step, replacing what had that name.
+    void PutInPlace();
 
   private:
-    NativeFile file_;
-    std::uint64_t length_ = 0;  // the bytes the system has taken
+    detail::PendingFile pending_;
 };
 
 // True when `path` names an existing regular file: not a folder, a device or a pipe.

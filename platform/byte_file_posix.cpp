@@ -1,14 +1,19 @@
-// Byte files over POSIX file descriptors.
+// Byte files over POSIX file descriptors. A copy is written into a file without a name in its
+// folder (O_TMPFILE), which a killed run leaves to the system to remove, and is given its name
+// only at the end; file systems without such files get a hidden name instead.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/byte_file.h"
 #include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
+#include "platform/path_parts.h"
 
 namespace holovar::platform {
 
@@ -16,14 +21,71 @@ namespace {
 
 int Descriptor(NativeFile file) { return static_cast<int>(file); }
 
-int OpenChecked(std::string_view path, int flags) {
-    const std::string name(path);
+// The descriptor, or -1 with errno set.
+int OpenRetried(const std::string& path, int flags, mode_t mode) {
     int fd;
     do {
-        fd = file_calls::Open(name.c_str(), flags | O_CLOEXEC, 0666);
+        fd = file_calls::Open(path.c_str(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) ThrowLastIoError();
     return fd;
+}
+
+[[noreturn]] void ThrowAndRelease(int code, int fd) {
+    file_calls::Close(fd);
+    ThrowIoError(static_cast<std::uint32_t>(code));
+}
+
+// Throws unless `path` is free or holds something that a new file may replace: a file that
+// this process may write, a link, or any other non-folder.
+void CheckReplaceable(const std::string& path) {
+    struct stat status {};
+    if (file_calls::Lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        ThrowLastIoError();
+    }
+    if (S_ISDIR(status.st_mode)) ThrowIoError(EISDIR);
+    // A rename would replace a read-only file too, but its owner made it so to keep it.
+    if (S_ISREG(status.st_mode) && file_calls::AccessForWriting(path.c_str()) != 0) {
+        ThrowLastIoError();
+    }
+}
+
+// Gives the open file without a name a hidden name of its own; false, with errno set, on failure.
+bool NameUnnamed(detail::PendingFile& pending) {
+    // Through /proc, which needs no privilege, unlike AT_EMPTY_PATH.
+    const std::string open_file = "/proc/self/fd/" + std::to_string(pending.file);
+    for (;;) {
+        std::string temporary = detail::TemporaryNameBeside(pending.path);
+        if (file_calls::Link(open_file.c_str(), temporary.c_str()) == 0) {
+            pending.temporary = std::move(temporary);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+}
+
+// Puts the named file in place. An exchange with what the name holds is tried first: ext4
+// writes a file renamed over another back to the disk at once, which makes replacing a copy
+// cost more than writing a new one; it does not for an exchange.
+void Replace(detail::PendingFile& pending) {
+    const char* from = pending.temporary.c_str();
+    const char* to = pending.path.c_str();
+    if (file_calls::Rename(from, to, RENAME_EXCHANGE) == 0) {
+        // The temporary name now holds what the copy replaced.
+        if (file_calls::Unlink(from) == 0) {
+            pending.temporary.clear();
+            return;
+        }
+        const int code = errno;
+        // The name gets back what it held, and the copy goes; should that fail too, what the
+        // copy replaced stays under the temporary name rather than be lost.
+        if (file_calls::Rename(from, to, RENAME_EXCHANGE) != 0) pending.temporary.clear();
+        ThrowIoError(static_cast<std::uint32_t>(code));
+    }
+    // Nothing there to exchange with, or a file system that cannot exchange.
+    if (errno != ENOENT && errno != EINVAL) ThrowLastIoError();
+    if (file_calls::Rename(from, to, 0) != 0) ThrowLastIoError();
+    pending.temporary.clear();
 }
 
 }  // namespace
@@ -31,21 +93,21 @@ int OpenChecked(std::string_view path, int flags) {
 namespace detail {
 
 NativeFile OpenForReading(std::string_view path) {
-    const int fd = OpenChecked(path, O_RDONLY);
+    // Not blocking at the open of a pipe, and no terminal taken as this process's own; the
+    // flag changes nothing for the regular file that alone goes on.
+    const int fd = OpenRetried(std::string(path), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
+    if (fd < 0) ThrowLastIoError();
     struct stat status {};
-    if (file_calls::Fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        const int code = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    if (file_calls::Fstat(fd, &status) != 0) ThrowAndRelease(errno, fd);
+    if (S_ISDIR(status.st_mode)) ThrowAndRelease(EISDIR, fd);
+    if (!S_ISREG(status.st_mode)) {
         file_calls::Close(fd);
-        ThrowIoError(static_cast<std::uint32_t>(code));
+        throw IoError(std::string(kNotARegularFileText), 0);
     }
     // Only a hint for the read-ahead; the reading works the same without it.
     (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return fd;
 }
-
-// Not O_TRUNC: ext4 writes a file that was cut to nothing back to the disk at its close, which
-// would make replacing a copy cost more than writing a new one. CutTo ends the file instead.
-NativeFile OpenForWriting(std::string_view path) { return OpenChecked(path, O_WRONLY | O_CREAT); }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
     ssize_t count;
@@ -63,16 +125,8 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
     } while (written < 0 && errno == EINTR);
     if (written < 0) ThrowLastIoError();
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
-    if (written == 0) throw IoError(IoErrorText(ENOSPC), ENOSPC);
+    if (written == 0) ThrowIoError(ENOSPC);
     return static_cast<std::size_t>(written);
-}
-
-void CutTo(NativeFile file, std::uint64_t length) {
-    int result;
-    do {
-        result = file_calls::Ftruncate(Descriptor(file), static_cast<off_t>(length));
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) ThrowLastIoError();
 }
 
 std::uint64_t FileSize(NativeFile file) {
@@ -86,8 +140,7 @@ bool IsSameFile(NativeFile file, std::string_view path) {
     if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
     struct stat other {};
     if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
-        // Nothing there cannot be this open file. Any other failure leaves the question open,
-        // and going on could empty the input.
+        // Nothing there cannot be this open file. Any other failure leaves the question open.
         if (errno == ENOENT || errno == ENOTDIR) return false;
         ThrowLastIoError();
     }
@@ -100,6 +153,44 @@ void CloseChecked(NativeFile file) {
 }
 
 void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
+
+PendingFile CreateBeside(std::string_view path, NativeFile original) {
+    PendingFile pending;
+    pending.path = path;
+    CheckReplaceable(pending.path);
+    struct stat status {};
+    if (file_calls::Fstat(Descriptor(original), &status) != 0) ThrowLastIoError();
+    // The original's permission bits, which the open masks with the umask, as cp does.
+    const mode_t mode = status.st_mode & 0777;
+    std::string folder(DirectoryPart(path));
+    if (folder.empty()) folder = ".";
+    pending.file = OpenRetried(folder, O_TMPFILE | O_WRONLY, mode);
+    if (pending.file >= 0) return pending;
+    // Where the file system has no files without a name, a hidden one that says what it is.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) ThrowLastIoError();
+    for (;;) {
+        std::string temporary = TemporaryNameBeside(path);
+        pending.file = OpenRetried(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+        if (pending.file >= 0) {
+            pending.temporary = std::move(temporary);
+            return pending;
+        }
+        if (errno != EEXIST) ThrowLastIoError();
+    }
+}
+
+void PutInPlace(PendingFile& pending) {
+    if (pending.temporary.empty() && !NameUnnamed(pending)) ThrowLastIoError();
+    CloseChecked(std::exchange(pending.file, kNoFile));
+    CheckReplaceable(pending.path);
+    Replace(pending);
+}
+
+void Discard(PendingFile& pending) noexcept {
+    if (pending.file != kNoFile) Release(std::exchange(pending.file, kNoFile));
+    if (!pending.temporary.empty()) file_calls::Unlink(pending.temporary.c_str());
+    pending.temporary.clear();
+}
 
 }  // namespace detail
 

@@ -1,12 +1,17 @@
 // Byte files over Win32 file handles; paths are converted exactly to UTF-16, and made absolute
-// with the long-path prefix.
+// with the long-path prefix. A copy is written into a hidden file beside its name that is marked
+// for deletion, so that a killed run leaves nothing, and is unmarked and renamed onto its name at
+// the end.
 #include <string>
+#include <utility>
 
 #include "platform/byte_file.h"
 #include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/long_path_win32.h"
+#include "platform/path_parts.h"
 #include "platform/win32.h"
+#include "platform/win32_text.h"
 
 namespace holovar::platform {
 
@@ -14,12 +19,65 @@ namespace {
 
 HANDLE Handle(NativeFile file) { return reinterpret_cast<HANDLE>(file); }
 
+// The longest name, in UTF-16 units, that the file systems of Windows hold.
+constexpr std::size_t kLongestName = 255;
+
 NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD disposition) {
     const HANDLE handle =
         file_calls::CreateFileW(WideFilePath(path).c_str(), access, share, disposition,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(handle);
+}
+
+// Whether the system removes the file as its last handle closes; false with the last error set
+// on failure.
+bool MarkForDeletion(NativeFile file, bool marked) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = marked;
+    return file_calls::SetFileInformationByHandle(Handle(file), FileDispositionInfo, &disposition,
+                                                  sizeof disposition);
+}
+
+// Throws unless `path` is free or holds something that a new file may replace: a file that is
+// not read-only and that no one holds open, or a link.
+void CheckReplaceable(std::string_view path) {
+    const DWORD attributes = file_calls::GetFileAttributesW(WideFilePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return;
+        ThrowIoError(code);
+    }
+    // A rename would replace a read-only file too, but its owner made it so to keep it.
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+        ThrowIoError(ERROR_ACCESS_DENIED);
+    }
+    // A file that another program holds open without letting it go cannot be replaced: said
+    // before the copy is begun, not after it is written.
+    const HANDLE existing = file_calls::CreateFileW(
+        WideFilePath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (existing == INVALID_HANDLE_VALUE) ThrowLastIoError();
+    detail::CloseChecked(reinterpret_cast<NativeFile>(existing));
+}
+
+// Gives the open file the name `path`, replacing what has that name; a relative path is taken
+// from the current folder, as CreateFileW takes it.
+void RenameTo(NativeFile file, std::string_view path) {
+    const std::wstring wide_name = WideFilePath(path);
+    const std::size_t name_bytes = wide_name.size() * sizeof(wchar_t);
+    // The structure ends in the name's first character; the rest of the name and the null that
+    // ends it follow.
+    std::string buffer(sizeof(FILE_RENAME_INFO) + name_bytes, '\0');
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name_bytes);
+    wide_name.copy(rename->FileName, wide_name.size());
+    if (!file_calls::SetFileInformationByHandle(Handle(file), FileRenameInfo, rename,
+                                                static_cast<DWORD>(buffer.size()))) {
+        ThrowLastIoError();
+    }
 }
 
 }  // namespace
@@ -30,20 +88,26 @@ namespace detail {
 // it is another run's copy. A file that another program holds open for writing, a log or a
 // document, cannot be opened so: it is read sharing all, as that program needs.
 NativeFile OpenForReading(std::string_view path) {
-    try {
-        return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-    } catch (const IoError& error) {
-        if (error.SystemCode() != ERROR_SHARING_VIOLATION) throw;
-        return OpenChecked(path, GENERIC_READ,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    const NativeFile file = [&] {
+        try {
+            return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+        } catch (const IoError& error) {
+            if (error.SystemCode() != ERROR_SHARING_VIOLATION) throw;
+            return OpenChecked(path, GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               OPEN_EXISTING);
+        }
+    }();
+    // A pipe, a console or a serial port would be read without end, or wait for ever.
+    ::SetLastError(NO_ERROR);
+    const DWORD type = file_calls::GetFileType(Handle(file));
+    if (type != FILE_TYPE_DISK) {
+        const DWORD code = ::GetLastError();
+        Release(file);
+        if (code != NO_ERROR) ThrowIoError(code);
+        throw IoError(std::string(kNotARegularFileText), 0);
     }
-}
-
-// Not CREATE_ALWAYS, which empties an existing file first: ext4 writes a file that was emptied
-// back to the disk as it is closed, which makes replacing a copy cost more than writing a new
-// one and holds the window at the close. CutTo ends the file instead.
-NativeFile OpenForWriting(std::string_view path) {
-    return OpenChecked(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
+    return file;
 }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
@@ -64,15 +128,6 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
     if (written == 0) throw IoError(IoErrorText(ERROR_DISK_FULL), ERROR_DISK_FULL);
     return written;
-}
-
-void CutTo(NativeFile file, std::uint64_t length) {
-    FILE_END_OF_FILE_INFO end{};
-    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
-    if (!file_calls::SetFileInformationByHandle(Handle(file), FileEndOfFileInfo, &end,
-                                                sizeof end)) {
-        ThrowLastIoError();
-    }
 }
 
 std::uint64_t FileSize(NativeFile file) {
@@ -116,9 +171,64 @@ void CloseChecked(NativeFile file) {
 
 void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
+PendingFile CreateBeside(std::string_view path, NativeFile) {
+    const std::string_view name = path.substr(DirectoryPart(path).size());
+    if (IsWindowsDeviceName(name)) {
+        throw IoError("The name " + std::string(name) + " is reserved for a device",
+                      ERROR_INVALID_NAME);
+    }
+    // Refused before the copy is begun: Wine finds nothing under such a name instead.
+    if (Wide(name).size() > kLongestName) ThrowIoError(ERROR_FILENAME_EXCED_RANGE);
+    CheckReplaceable(path);
+    PendingFile pending;
+    pending.path = path;
+    for (;;) {
+        pending.temporary = TemporaryNameBeside(path);
+        // Never through a link that has the temporary name; the copy gets the permissions
+        // of its folder, as every new file there does.
+        const HANDLE handle = file_calls::CreateFileW(
+            WideFilePath(pending.temporary).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+            CREATE_NEW,
+            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT);
+        if (handle != INVALID_HANDLE_VALUE) {
+            pending.file = reinterpret_cast<NativeFile>(handle);
+            break;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS) ThrowLastIoError();
+    }
+    // So that a run that is killed leaves nothing behind.
+    if (!MarkForDeletion(pending.file, true)) {
+        const DWORD code = ::GetLastError();
+        Discard(pending);
+        ThrowIoError(code);
+    }
+    return pending;
+}
+
+void PutInPlace(PendingFile& pending) {
+    CheckReplaceable(pending.path);
+    if (!MarkForDeletion(pending.file, false)) ThrowLastIoError();
+    RenameTo(pending.file, pending.path);
+    pending.temporary.clear();
+    // Every byte was in the file as WriteFile returned, and the copy is in place: a close
+    // cannot fail for a handle that is one, and its answer could not undo the copy.
+    Release(std::exchange(pending.file, kNoFile));
+}
+
+void Discard(PendingFile& pending) noexcept {
+    if (pending.file == kNoFile) return;
+    const bool marked = MarkForDeletion(pending.file, true);
+    Release(std::exchange(pending.file, kNoFile));
+    if (!marked && !pending.temporary.empty()) {
+        file_calls::DeleteFileW(WideFilePath(pending.temporary).c_str());
+    }
+}
+
 }  // namespace detail
 
 bool IsExistingFile(std::string_view path) {
+    // Some versions of Windows give a device's name the attributes of a file.
+    if (IsWindowsDeviceName(path.substr(DirectoryPart(path).size()))) return false;
     const DWORD attributes = file_calls::GetFileAttributesW(WideFilePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));

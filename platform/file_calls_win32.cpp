@@ -12,6 +12,8 @@ BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION inform
     return ::GetFileInformationByHandle(file, information);
 }
 DWORD GetFileAttributesW(LPCWSTR path) { return ::GetFileAttributesW(path); }
+DWORD GetFileType(HANDLE file) { return ::GetFileType(file); }
+BOOL DeleteFileW(LPCWSTR path) { return ::DeleteFileW(path); }
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
     return ::ReadFile(file, buffer, count, done, nullptr);
 }

@@ -10,6 +10,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, DWORD disposition, D
 BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size);
 BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
 DWORD GetFileAttributesW(LPCWSTR path);
+DWORD GetFileType(HANDLE file);
+BOOL DeleteFileW(LPCWSTR path);
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done);
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done);
 BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,

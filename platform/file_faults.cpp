@@ -1,14 +1,15 @@
 // The counting of the byte files' system calls in test programs, the same on every system.
 #include "platform/file_faults.h"
 
+#include <utility>
+
 namespace holovar::platform::file_faults {
 
 namespace {
 
 struct Counting {
     bool on = false;
-    std::size_t failing_call = 0;
-    std::uint32_t code = 0;
+    std::vector<std::pair<std::size_t, std::uint32_t>> failures;  // each call with its code
     std::vector<FileCallRecord> calls;
 };
 
@@ -22,9 +23,12 @@ Counting& TheCounting() {
 void StartCounting(std::size_t failing_call, std::uint32_t code) {
     Counting& counting = TheCounting();
     counting.on = true;
-    counting.failing_call = failing_call;
-    counting.code = code;
+    counting.failures = {{failing_call, code}};
     counting.calls.clear();
+}
+
+void FailAlso(std::size_t failing_call, std::uint32_t code) {
+    TheCounting().failures.emplace_back(failing_call, code);
 }
 
 void StopCounting() { TheCounting().on = false; }
@@ -35,8 +39,10 @@ std::optional<std::uint32_t> CountCall(FileCall call) {
     Counting& counting = TheCounting();
     if (!counting.on) return std::nullopt;
     counting.calls.push_back({call, 0});
-    if (counting.calls.size() != counting.failing_call) return std::nullopt;
-    return counting.code;
+    for (const auto& [failing_call, code] : counting.failures) {
+        if (failing_call == counting.calls.size()) return code;
+    }
+    return std::nullopt;
 }
 
 void RecordBytes(std::size_t bytes) {

@@ -16,7 +16,7 @@ enum class FileCall {
     kStatus,  // asking an open file its size or identity
     kRead,
     kWrite,
-    kCut,  // setting a file's length
+    kName,  // giving a file a name or taking it away: linking, renaming, removing
     kClose,
 };
 
@@ -29,6 +29,9 @@ struct FileCallRecord {
 // error `code` and does nothing else (a close still releases its file, as closes do); 0
 // fails none.
 void StartCounting(std::size_t failing_call, std::uint32_t code);
+
+// Makes call number `failing_call` fail as well, with `code`, until counting starts afresh.
+void FailAlso(std::size_t failing_call, std::uint32_t code);
 
 // Stops counting; the calls go straight to the system again.
 void StopCounting();

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <stdio.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -44,6 +46,14 @@ int Stat(const char* path, struct stat* status) {
     return Fails(FileCall::kLookup) ? -1 : ::stat(path, status);
 }
 
+int Lstat(const char* path, struct stat* status) {
+    return Fails(FileCall::kLookup) ? -1 : ::lstat(path, status);
+}
+
+int AccessForWriting(const char* path) {
+    return Fails(FileCall::kLookup) ? -1 : ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS);
+}
+
 ssize_t Read(int fd, void* buffer, std::size_t count) {
     return Fails(FileCall::kRead) ? -1 : Moved(::read(fd, buffer, count));
 }
@@ -52,7 +62,15 @@ ssize_t Write(int fd, const void* buffer, std::size_t count) {
     return Fails(FileCall::kWrite) ? -1 : Moved(::write(fd, buffer, count));
 }
 
-int Ftruncate(int fd, off_t length) { return Fails(FileCall::kCut) ? -1 : ::ftruncate(fd, length); }
+int Link(const char* from, const char* to) {
+    return Fails(FileCall::kName) ? -1 : ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+}
+
+int Rename(const char* from, const char* to, unsigned flags) {
+    return Fails(FileCall::kName) ? -1 : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+int Unlink(const char* path) { return Fails(FileCall::kName) ? -1 : ::unlink(path); }
 
 int Close(int fd) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);

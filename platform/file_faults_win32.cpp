@@ -46,6 +46,12 @@ DWORD GetFileAttributesW(LPCWSTR path) {
     return Fails(FileCall::kLookup) ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(path);
 }
 
+DWORD GetFileType(HANDLE file) {
+    return Fails(FileCall::kStatus) ? FILE_TYPE_UNKNOWN : ::GetFileType(file);
+}
+
+BOOL DeleteFileW(LPCWSTR path) { return Fails(FileCall::kName) ? FALSE : ::DeleteFileW(path); }
+
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
     if (Fails(FileCall::kRead)) return FALSE;
     return Moved(::ReadFile(file, buffer, count, done, nullptr), done);
@@ -58,7 +64,7 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done) {
 
 BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
                                 DWORD size) {
-    if (Fails(FileCall::kCut)) return FALSE;
+    if (Fails(FileCall::kName)) return FALSE;
     return ::SetFileInformationByHandle(file, kind, information, size);
 }
 

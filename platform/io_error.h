@@ -1,9 +1,11 @@
-// The I/O error that ends a file operation: the text a user reads and the system's own code.
+// The I/O error that ends a file operation: the text a user reads, the system's own code, and
+// the file it concerns.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace holovar::platform {
 
@@ -15,12 +17,19 @@ class IoError : public std::runtime_error {
     // errno on POSIX, GetLastError() on Windows; 0 for errors of our own.
     std::uint32_t SystemCode() const noexcept { return system_code_; }
 
+    // The path of the file whose operation failed, as its caller named it; empty when no one
+    // file is at fault.
+    const std::string& File() const noexcept { return file_; }
+    void SetFile(std::string_view file) { file_ = file; }
+
   private:
     std::uint32_t system_code_;
+    std::string file_;
 };
 
 // The text users read for a system error code: "File not found", "File access denied",
-// "Disk full", "File is in use by another program", or "I/O error N" for the rest.
+// "Disk full" and "File is in use by another program" for the codes of those, and the
+// system's own words for the rest.
 std::string IoErrorText(std::uint32_t system_code);
 
 // Throws the IoError for a system error code.

@@ -1,5 +1,7 @@
-// The texts of POSIX errors, named as the Windows run-time library names them.
+// The texts of POSIX errors: the commonest named as the Windows run-time library names them,
+// the rest in the system's own words.
 #include <cerrno>
+#include <cstring>
 
 #include "platform/io_error.h"
 
@@ -21,8 +23,11 @@ std::string IoErrorText(std::uint32_t system_code) {
             return "Disk full";
         case ETXTBSY:
             return "File is in use by another program";
-        default:
-            return "I/O error " + std::to_string(system_code);
+        default: {
+            char buffer[256] = {};
+            // The GNU strerror_r, which may give a text of its own instead of the buffer.
+            return ::strerror_r(static_cast<int>(system_code), buffer, sizeof buffer);
+        }
     }
 }
 

@@ -1,8 +1,32 @@
-// The texts of Windows errors, as the run-time library names them.
+// The texts of Windows errors: the commonest as the run-time library names them, the rest in
+// the system's own words.
+#include <string_view>
+
 #include "platform/io_error.h"
 #include "platform/win32.h"
+#include "platform/win32_text.h"
 
 namespace holovar::platform {
+
+namespace {
+
+// The system's message for `code` without its full stop and line end; its number where the
+// system has no message.
+std::string SystemMessage(std::uint32_t code) {
+    wchar_t buffer[512] = {};
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                         0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
+    std::wstring_view text(buffer, length);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.' ||
+                             text.back() == L' ')) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) return "System error " + std::to_string(code);
+    return Narrow(text);
+}
+
+}  // namespace
 
 std::string IoErrorText(std::uint32_t system_code) {
     switch (system_code) {
@@ -22,7 +46,7 @@ std::string IoErrorText(std::uint32_t system_code) {
         case ERROR_LOCK_VIOLATION:
             return "File is in use by another program";
         default:
-            return "I/O error " + std::to_string(system_code);
+            return SystemMessage(system_code);
     }
 }
 

@@ -4,6 +4,7 @@
 // rules of the system it runs on; its tests and fuzz targets try both.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace holovar::platform {
@@ -41,6 +42,29 @@ constexpr std::string_view ExtensionPart(std::string_view path,
 constexpr std::string_view WithoutEnclosingQuotes(std::string_view path) {
     if (path.size() < 2 || path.front() != '"' || path.back() != '"') return path;
     return path.substr(1, path.size() - 2);
+}
+
+// True when `text` is `upper` in any case of its ASCII letters.
+constexpr bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i] >= 'a' && text[i] <= 'z' ? text[i] - 'a' + 'A' : text[i];
+        if (letter != upper[i]) return false;
+    }
+    return true;
+}
+
+// True when Windows takes the name (without its folder) for a device, whatever its case or
+// extension, and with dots or blanks after it: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9.
+constexpr bool IsWindowsDeviceName(std::string_view name) {
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
+    for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+        if (EqualsIgnoringCase(stem, device)) return true;
+    }
+    if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
+    return EqualsIgnoringCase(stem.substr(0, 3), "COM") ||
+           EqualsIgnoringCase(stem.substr(0, 3), "LPT");
 }
 
 }  // namespace holovar::platform

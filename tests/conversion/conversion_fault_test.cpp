@@ -1,10 +1,12 @@
 // Every file operation of a conversion run made to fail in turn: the run ends with that error,
-// the input keeps its bytes, the copy holds the bytes written before the failure, the caption
-// shows how far the copy got, and nothing stays open.
+// which names the file at fault; the input keeps its bytes, the copy's name keeps the older
+// copy, no other file is left in the folder, the caption shows how far the copy got, and
+// nothing stays open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -24,8 +26,19 @@ using platform::file_faults::FileCall;
 using platform::file_faults::FileCallRecord;
 using platform::file_faults::SystemError;
 
-// What the output's name holds before the run: it must stay until the run creates the output.
+// What the output's name holds before the run: it must stay unless the run completes.
 constexpr std::string_view kOlderCopy = "an older copy";
+
+// The names in `folder`, sorted.
+std::vector<std::string> NamesIn(const test_support::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(test_support::FileSystemPath(folder.Path()))) {
+        names.push_back(test_support::ProgramPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string_view CallName(FileCall call) {
     switch (call) {
@@ -39,17 +52,17 @@ std::string_view CallName(FileCall call) {
             return "read";
         case FileCall::kWrite:
             return "write";
-        case FileCall::kCut:
-            return "cut";
+        case FileCall::kName:
+            return "name";
         case FileCall::kClose:
             return "close";
     }
     return "?";
 }
 
-// How many bytes the system took for the copy before call number `failing` of `calls`: what
-// the copy holds when that call failed after the copy was created. The calls come in the same
-// order on every run, and none follows a failure but the closing ones.
+// How many bytes the system took for the copy before call number `failing` of `calls`, which
+// the progress shown may reach. The calls come in the same order on every run, and none
+// follows a failure but the ones that close and remove the run's files.
 std::size_t BytesWrittenAt(const std::vector<FileCallRecord>& calls, std::size_t failing) {
     std::size_t written = 0;
     for (std::size_t before = 0; before + 1 < failing; ++before) {
@@ -100,20 +113,21 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
 
     const std::vector<FileCallRecord>& calls = clean.calls;
     ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the size measurement's open comes first";
-    ASSERT_EQ(calls.back().call, FileCall::kClose) << "the output's close comes last";
-    // Numbered from 1, as the calls are counted.
-    const auto last_of = [&calls](FileCall call) {
-        const auto found = std::find_if(calls.rbegin(), calls.rend(),
-                                        [call](const FileCallRecord& c) { return c.call == call; });
-        return static_cast<std::size_t>(calls.rend() - found);
-    };
-    const std::size_t output_create = last_of(FileCall::kOpen);
+    // Numbered from 1, as the calls are counted: after it, the copy is in place.
+    const std::size_t put_in_place =
+        calls.rend() - std::find_if(calls.rbegin(), calls.rend(), [](const FileCallRecord& c) {
+            return c.call == FileCall::kName;
+        });
+    ASSERT_GT(put_in_place, 0u) << "the copy was never given its name";
+    const std::vector<std::string> names = NamesIn(folder_);
+    ASSERT_EQ(names, (std::vector<std::string>{"dopis.txt", "dopis2.txt"}));
     const auto step = static_cast<std::size_t>(ProgressStepFor(input_bytes_.size()));
 
     std::size_t injected = 0;
     std::size_t ended_with_error = 0;
     std::size_t completed = 0;
     std::size_t inputs_changed = 0;
+    std::size_t older_copies_lost = 0;
     std::size_t files_left_open = 0;
     for (const test_support::InjectedFault& fault : test_support::kInjectedFaults) {
         const std::uint32_t code = platform::file_faults::SystemErrorCode(fault.error);
@@ -129,39 +143,49 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
             if (outcome.files_open_after != outcome.files_open_before) ++files_left_open;
             EXPECT_EQ(test_support::ReadBytes(input_), input_bytes_);
             EXPECT_EQ(outcome.files_open_after, outcome.files_open_before);
+            EXPECT_EQ(NamesIn(folder_), names) << "a file of the copy was left behind";
 
-            if (call == FileCall::kLookup && fault.error == SystemError::kNotFound) {
-                // "Nothing is there" answers the question whether the output is the input: the
-                // run goes on and writes the whole copy.
-                EXPECT_FALSE(outcome.error);
+            if (!outcome.error) {
+                // "Nothing is there" answers a question about the copy's name (is it the
+                // input? is anything there to replace?): the run goes on and writes the whole
+                // copy. Once the copy is in place (on Windows, before the close of its handle),
+                // no failure undoes it.
+                EXPECT_TRUE(failing > put_in_place ||
+                            (fault.error == SystemError::kNotFound &&
+                             (call == FileCall::kLookup || call == FileCall::kName)));
                 EXPECT_EQ(test_support::ReadBytes(output_), copy_bytes_);
                 EXPECT_EQ(outcome.window.captions, clean.window.captions);
                 ++completed;
-            } else {
-                ASSERT_TRUE(outcome.error);
-                EXPECT_EQ(outcome.error->what(), fault.text);
-                EXPECT_EQ(outcome.error->SystemCode(), code);
-                const std::string expected_output =
-                    failing <= output_create
-                        ? std::string(kOlderCopy)
-                        : copy_bytes_.substr(0, BytesWrittenAt(calls, failing));
-                EXPECT_EQ(test_support::ReadBytes(output_), expected_output);
-                // The caption shows the progress of the input's bytes in the copy, and keeps it.
-                const std::size_t copied = failing <= output_create ? 0 : expected_output.size();
-                const std::vector<std::string>& captions = outcome.window.captions;
-                ASSERT_EQ(captions.size(), std::min(copied / step, progress.size()));
-                EXPECT_TRUE(std::equal(captions.begin(), captions.end(), progress.begin()));
-                ++ended_with_error;
+                continue;
             }
+            EXPECT_EQ(outcome.error->what(), fault.text);
+            EXPECT_EQ(outcome.error->SystemCode(), code);
+            if (call == FileCall::kRead) {
+                EXPECT_EQ(outcome.error->File(), input_);
+            } else if (call == FileCall::kWrite) {
+                EXPECT_EQ(outcome.error->File(), output_);
+            }
+            if (test_support::ReadBytes(output_) != kOlderCopy) ++older_copies_lost;
+            EXPECT_EQ(test_support::ReadBytes(output_), kOlderCopy);
+            // The caption shows the progress of the input's bytes that the system took, and
+            // keeps it.
+            const std::size_t copied = BytesWrittenAt(calls, failing);
+            const std::vector<std::string>& captions = outcome.window.captions;
+            ASSERT_EQ(captions.size(), std::min(copied / step, progress.size()));
+            EXPECT_TRUE(std::equal(captions.begin(), captions.end(), progress.begin()));
+            ++ended_with_error;
         }
     }
     std::cout << "[ figures  ] file operations in one run: " << calls.size()
               << "; failures injected: " << injected << " ("
               << std::size(test_support::kInjectedFaults)
               << " errors at each operation); runs ended with the error's text: "
-              << ended_with_error << "; runs completed on a \"not found\" lookup: " << completed
-              << "; inputs changed: " << inputs_changed << "; files left open: " << files_left_open
-              << "\n";
+              << ended_with_error
+              << "; runs completed (on a \"not found\" lookup, or a failure after the copy "
+                 "was put in place): "
+              << completed << "; inputs changed: " << inputs_changed
+              << "; older copies lost: " << older_copies_lost
+              << "; files left open: " << files_left_open << "\n";
 }
 
 }  // namespace

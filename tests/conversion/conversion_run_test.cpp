@@ -314,33 +314,34 @@ TEST_F(ConversionRunTest, FailsWhereTheFolderTakesNoNewFiles) {
     EXPECT_FALSE(fs::exists(FileSystemPath(folder + "/dopis2.txt")));
 }
 
-TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted) {
-    // More than a buffer was in the copy before the failure; the copy's name held a longer
-    // file, whose bytes must not follow them.
+TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndLeavesTheOlderCopyAsItWas) {
+    // More than a buffer was written before the failure; the copy's name held an older copy,
+    // which must stay whole, and no part of the new one may be left beside it.
     const std::string input = folder_.PathOf("dlouhy.txt");
     const std::string output = folder_.PathOf("dlouhy2.txt");
     const std::size_t size = 3 * platform::kByteFileBufferSize;
     WriteBytes(input, Repeated(kCzech, size));
-    WriteBytes(output, std::string(4 * platform::kByteFileBufferSize, 'x'));
+    const std::string older_copy(4 * platform::kByteFileBufferSize, 'x');
+    WriteBytes(output, older_copy);
     constexpr std::size_t kStepsDone = 8;
-    const std::uint64_t converted = kStepsDone * ProgressStepFor(size);
-    ASSERT_GT(converted, platform::kByteFileBufferSize);
-    ASSERT_LT(converted, 2 * platform::kByteFileBufferSize);
+    ASSERT_GT(kStepsDone * ProgressStepFor(size), platform::kByteFileBufferSize);
     RecordingWindow window;
     bool open_during_the_run = false;
     window.on_events = [&](std::size_t) {
         if (window.progress.size() != kStepsDone) return;
-        open_during_the_run = test_support::IsHeldOpen(input) && test_support::IsHeldOpen(output);
+        open_during_the_run = test_support::IsHeldOpen(input);
         throw platform::IoError("Disk full", 0);
     };
     EXPECT_EQ(Run(input, window), "Disk full");
 
-    // The helper thread may have written its buffer meanwhile, but never more than the input.
-    const std::string copy = ReadBytes(output).value_or("");
-    EXPECT_GE(copy.size(), converted);
-    EXPECT_LE(copy.size(), size);
-    EXPECT_EQ(copy, Repeated(kPlain, copy.size()));
-    // The system saw both files held open during the run, and neither after it.
+    EXPECT_EQ(ReadBytes(output), older_copy);
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(FileSystemPath(folder_.Path()))) {
+        ++names;
+    }
+    EXPECT_EQ(names, 2u) << "a file of the copy was left behind";
+    // The system saw the input held open during the run, and neither file after it.
     EXPECT_TRUE(open_during_the_run);
     for (const std::string& path : {input, output}) {
         EXPECT_FALSE(test_support::IsHeldOpen(path)) << path << " is still open";

@@ -1,10 +1,14 @@
-// Faults of a real Linux file system: a disk that is really full, and an input that others
-// change during the run, which nothing on Linux keeps them from doing.
+// Faults of a real Linux file system: a disk that is really full, a run killed part of the way,
+// a copy's name that others swap for a link during runs, and an input that others change during
+// the run, which nothing on Linux keeps them from doing.
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,8 +16,10 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "tests/conversion/run_samples.h"
 #include "tests/support/temp_folder.h"
@@ -63,32 +69,149 @@ class SmallDisk {
     std::string problem_;
 };
 
-TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFull) {
+TEST(RealFaults, ADiskThatIsReallyFullEndsTheRunWithDiskFullAndLeavesTheNameAsItWas) {
     ASSERT_EQ(::geteuid(), 0u) << "Mounting a small tmpfs needs root: run the tests as root, "
                                   "as CI does, to see a really full disk.";
-    TempFolder folder;
-    const std::string disk_folder = folder.PathOf("disk");
-    // Room for the input and half of its copy.
+    // Room for the input, an older copy, and half of the new copy.
     constexpr std::size_t kInputSize = 2 * kBuffer;
-    SmallDisk disk(disk_folder, kInputSize * 3 / 2);
-    ASSERT_EQ(disk.Problem(), "") << "No tmpfs can be mounted here, so a really full disk "
-                                     "cannot be tested.";
-    const std::string input = disk_folder + "/dopis.txt";
     const std::string input_bytes = SampleBytes(kInputSize);
-    WriteBytes(input, input_bytes);
+    for (const std::optional<std::string>& older_copy :
+         {std::optional<std::string>(), std::optional<std::string>("an older copy")}) {
+        SCOPED_TRACE(older_copy ? "with an older copy" : "without an older copy");
+        TempFolder folder;
+        const std::string disk_folder = folder.PathOf("disk");
+        SmallDisk disk(disk_folder, kInputSize * 3 / 2 + 4096);
+        ASSERT_EQ(disk.Problem(), "") << "No tmpfs can be mounted here, so a really full disk "
+                                         "cannot be tested.";
+        const std::string input = disk_folder + "/dopis.txt";
+        const std::string output = disk_folder + "/dopis2.txt";
+        WriteBytes(input, input_bytes);
+        if (older_copy) WriteBytes(output, *older_copy);
 
-    test_support::RecordingWindow window;
-    const std::optional<platform::IoError> error = RunOn(input, window);
-    ASSERT_TRUE(error) << "the copy fitted";
-    EXPECT_STREQ(error->what(), "Disk full");
+        test_support::RecordingWindow window;
+        const std::optional<platform::IoError> error = RunOn(input, window);
+        ASSERT_TRUE(error) << "the copy fitted";
+        EXPECT_STREQ(error->what(), "Disk full");
+        EXPECT_EQ(error->File(), output);
+        EXPECT_EQ(ReadBytes(input), input_bytes);
+        EXPECT_EQ(ReadBytes(output), older_copy);
+        std::size_t names = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(disk_folder)) ++names;
+        EXPECT_EQ(names, older_copy ? 2u : 1u) << "a file of the copy was left behind";
+        EXPECT_TRUE(disk.Unmount()) << "a file on the full disk is still open";
+    }
+    std::cout << "[ figures  ] real faults tried: 2 disks really full, with and without an "
+                 "older copy\n";
+}
+
+// The names in `folder`.
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(RealFaults, ARunKilledAnywhereLeavesTheOlderCopyOrNothing) {
+    const std::string input_bytes = SampleBytes(4 * kBuffer);
+    // How many times a whole run asks for events: the points to kill it at lie among them.
+    std::size_t events_in_a_run = 0;
+    {
+        TempFolder folder;
+        WriteBytes(folder.PathOf("dopis.txt"), input_bytes);
+        test_support::RecordingWindow window;
+        ASSERT_FALSE(RunOn(folder.PathOf("dopis.txt"), window));
+        events_in_a_run = window.events_calls;
+    }
+    ASSERT_GE(events_in_a_run, 4u);
+    std::size_t killed = 0;
+    for (const std::optional<std::string>& older_copy :
+         {std::optional<std::string>(), std::optional<std::string>(SampleBytes(6 * kBuffer, 3))}) {
+        for (const std::size_t kill_at :
+             {std::size_t{1}, events_in_a_run / 3, 2 * events_in_a_run / 3, events_in_a_run}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (older_copy ? "with" : "without") << " an older copy, killed at events "
+                         << "call " << kill_at << " of " << events_in_a_run);
+            TempFolder folder;
+            const std::string input = folder.PathOf("dopis.txt");
+            const std::string output = folder.PathOf("dopis2.txt");
+            WriteBytes(input, input_bytes);
+            if (older_copy) WriteBytes(output, *older_copy);
+            const std::set<std::string> names_before = NamesIn(folder.Path());
+
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                test_support::RecordingWindow window;
+                window.on_events = [kill_at](std::size_t call) {
+                    if (call == kill_at) ::raise(SIGKILL);
+                };
+                RunOn(input, window);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "the run was not killed";
+            EXPECT_EQ(ReadBytes(input), input_bytes);
+            EXPECT_EQ(ReadBytes(output), older_copy);
+            EXPECT_EQ(NamesIn(folder.Path()), names_before) << "a file of the copy was left";
+            ++killed;
+        }
+    }
+    std::cout << "[ figures  ] real faults tried: " << killed
+              << " runs killed part of the way, with and without an older copy\n";
+}
+
+TEST(RealFaults, ACopysNameSwappedForLinksDuringRunsNeverChangesTheInputOrALinksTarget) {
+    TempFolder folder;
+    const std::string input = folder.PathOf("dopis.txt");
+    const std::string output = folder.PathOf("dopis2.txt");
+    const std::string victim = folder.PathOf("obet.txt");
+    const std::string input_bytes = SampleBytes(3000);
+    WriteBytes(input, input_bytes);
+    WriteBytes(victim, "obet");
+    // Another user's work meanwhile: the copy's name becomes a link to the input, a link to
+    // another file, or nothing, over and over.
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const std::string link = folder.PathOf("odkaz");
+        for (std::size_t round = 0; !stop.load(); ++round) {
+            const std::string& target = round % 2 == 0 ? input : victim;
+            ::unlink(link.c_str());
+            if (::symlink(target.c_str(), link.c_str()) == 0)
+                ::rename(link.c_str(), output.c_str());
+            if (round % 3 == 0) ::unlink(output.c_str());
+        }
+    });
+    constexpr std::size_t kRuns = 200;
+    std::size_t refused = 0;
+    std::size_t other_errors = 0;
+    for (std::size_t run = 0; run < kRuns; ++run) {
+        test_support::RecordingWindow window;
+        const std::optional<platform::IoError> error = RunOn(input, window);
+        if (error && error->what() == kOutputIsInputText) {
+            ++refused;
+        } else if (error) {
+            ++other_errors;
+            ADD_FAILURE() << error->what();
+        }
+    }
+    stop = true;
+    swapper.join();
     EXPECT_EQ(ReadBytes(input), input_bytes);
-    const std::optional<std::string> copy = ReadBytes(disk_folder + "/dopis2.txt");
-    ASSERT_TRUE(copy);
-    EXPECT_LT(copy->size(), input_bytes.size());
-    EXPECT_EQ(*copy, Unaccented(input_bytes.substr(0, copy->size())))
-        << "the copy holds the start of the unaccented input";
-    EXPECT_TRUE(disk.Unmount()) << "a file on the full disk is still open";
-    std::cout << "[ figures  ] real faults tried: 1 disk really full\n";
+    EXPECT_EQ(ReadBytes(victim), "obet");
+    EXPECT_FALSE(fs::is_symlink(input));
+    EXPECT_FALSE(fs::is_symlink(victim));
+    std::set<std::string> names = NamesIn(folder.Path());
+    names.erase("dopis2.txt");
+    names.erase("odkaz");
+    EXPECT_EQ(names, (std::set<std::string>{"dopis.txt", "obet.txt"})) << "a file was left";
+    std::cout << "[ figures  ] real faults tried: " << kRuns
+              << " runs while the copy's name was swapped for links; refused as the input: "
+              << refused << "; other errors: " << other_errors
+              << "; inputs changed: " << (ReadBytes(input) != input_bytes) << "\n";
 }
 
 struct InputChange {

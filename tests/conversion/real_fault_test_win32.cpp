@@ -1,12 +1,14 @@
 // On Windows others may read the input during a run but not write, shorten or remove it: the
 // run's open file keeps them from it, and the copy is the whole input. A file that another
-// program already holds open for writing is read all the same.
+// program already holds open for writing is read all the same. A copy's name that Windows keeps
+// for a device is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -143,6 +145,27 @@ TEST(RealFaults, AFileThatAnotherProgramHoldsOpenForWritingIsConverted) {
     EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), folder.PathOf("zápis2.log"));
     EXPECT_EQ(ReadBytes(folder.PathOf("zápis2.log")), std::string(original.size(), 'c'));
     EXPECT_EQ(ReadBytes(input), original);
+}
+
+TEST(RealFaults, ACopysNameThatWindowsKeepsForADeviceIsRefusedAndNothingIsWritten) {
+    test_support::TempFolder folder;
+    // COM.txt gives the copy COM2.txt, the second serial port.
+    const std::string input = folder.PathOf("COM.txt");
+    test_support::WriteBytes(input, "\xE8");  // "č"
+    test_support::RecordingWindow window;
+    const std::optional<platform::IoError> error = test_support::RunOn(input, window);
+    ASSERT_TRUE(error) << "the run reported a copy on a device";
+    EXPECT_STREQ(error->what(), "The name COM2.txt is reserved for a device");
+    EXPECT_EQ(error->File(), folder.PathOf("COM2.txt"));
+    EXPECT_EQ(window.events_calls, 0u);
+    EXPECT_EQ(ReadBytes(input), "\xE8");
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(FileSystemPath(folder.Path()))) {
+        ++names;
+    }
+    EXPECT_EQ(names, 1u) << "the run left a file";
+    std::cout << "[ figures  ] real faults tried: 1 copy's name kept for a device\n";
 }
 
 }  // namespace

@@ -75,5 +75,17 @@ TEST(PathParts, OnePairOfEnclosingDoubleQuotesIsLeftOut) {
     }
 }
 
+TEST(PathParts, KnowsTheNamesThatWindowsKeepsForDevices) {
+    for (const std::string_view name :
+         {"CON", "con", "PRN.txt", "Aux.c", "nul.txt", "NUL.", "nul .txt", "COM2.txt", "com9",
+          "LPT1.tar.gz", "lpt5 ", "CON..txt"}) {
+        EXPECT_TRUE(IsWindowsDeviceName(name)) << name;
+    }
+    for (const std::string_view name : {"COM.txt", "COM0", "COM10.txt", "LPT", "nula.txt",
+                                        "xcon.txt", "CONx", "dopis2.txt", "", ".nul"}) {
+        EXPECT_FALSE(IsWindowsDeviceName(name)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace holovar::platform

@@ -1,9 +1,13 @@
 // Every file operation of a run started from the main window made to fail in turn: the error
 // box says what went wrong, no completion message comes, the caption keeps its last progress,
-// the input keeps its bytes, no file stays open, and the window converts again afterwards.
+// the input keeps its bytes, the older copy stays as it was, no other file is left in the
+// folder, no file stays open, and the window converts again afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -41,7 +45,21 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
     const std::vector<std::string> all_captions = recorder_->Captions();
     const std::vector<std::string> progress(all_captions.begin() + captions_before,
                                             all_captions.end());
+    // Numbered from 1, as the calls are counted: after it, the copy is in place.
+    const std::size_t put_in_place =
+        calls.rend() - std::find_if(calls.rbegin(), calls.rend(),
+                                    [](const auto& c) { return c.call == FileCall::kName; });
+    ASSERT_GT(put_in_place, 0u) << "the copy was never given its name";
 
+    const auto folder_names = [this] {
+        std::set<std::string> names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(test_support::FileSystemPath(FolderPath()))) {
+            names.insert(test_support::ProgramPath(entry.path().filename()));
+        }
+        return names;
+    };
+    const std::set<std::string> names_before = folder_names();
     std::size_t injected = 0;
     std::size_t reported = 0;
     std::size_t completed = 0;
@@ -65,12 +83,18 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
             if (platform::file_faults::OpenFileCount() != files_open) ++files_left_open;
             EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, size));
             EXPECT_EQ(platform::file_faults::OpenFileCount(), files_open);
+            EXPECT_EQ(folder_names(), names_before) << "a file of the copy was left behind";
             const std::vector<std::string> captions = recorder_->Captions();
             const std::vector<std::string> run_captions(captions.begin() + captions_until_now,
                                                         captions.end());
-            if (calls[failing - 1].call == FileCall::kLookup &&
-                fault.error == SystemError::kNotFound) {
-                // "Nothing is there" answers whether the output is the input: the run goes on.
+            const FileCall call = calls[failing - 1].call;
+            if (box.text == completion) {
+                // "Nothing is there" answers a question about the copy's name (is it the input?
+                // is anything there to replace?): the run goes on. Once the copy is in place,
+                // no failure undoes it.
+                EXPECT_TRUE(failing > put_in_place ||
+                            ((call == FileCall::kLookup || call == FileCall::kName) &&
+                             fault.error == SystemError::kNotFound));
                 EXPECT_EQ(box.text, completion);
                 EXPECT_EQ(run_captions, progress);
                 ++completed;
@@ -84,6 +108,8 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
             ASSERT_LE(run_captions.size(), progress.size() - 1);
             EXPECT_TRUE(std::equal(run_captions.begin(), run_captions.end(), progress.begin()));
             EXPECT_EQ(form.Caption(), run_captions.empty() ? "Holovar" : run_captions.back());
+            // The copy of the run before stays as it was.
+            EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, size));
             // The next run starts from the bare caption, as a new one would.
             form.SetCaption("Holovar");
         }
@@ -94,9 +120,10 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
     EXPECT_EQ(watcher_.Boxes().back().text, completion);
     std::cout << "[ figures  ] main window: failures injected: " << injected
               << "; runs ended with the error's text in the error box: " << reported
-              << "; runs completed on a \"not found\" lookup: " << completed
-              << "; inputs changed: " << inputs_changed << "; files left open: " << files_left_open
-              << "\n";
+              << "; runs completed (on a \"not found\" lookup, or a failure after the copy was "
+                 "put in place): "
+              << completed << "; inputs changed: " << inputs_changed
+              << "; files left open: " << files_left_open << "\n";
 }
 
 }  // namespace

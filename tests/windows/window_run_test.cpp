@@ -163,24 +163,27 @@ TEST_F(MainWindowTest, ACloseRequestDuringARunEndsTheProgramAfterTheRunAndItsMes
     EXPECT_EQ(log_, expected);
 }
 
-TEST_F(MainWindowTest, ASecondRunOfTheSameFileDuringARunFailsAndLeavesTheFirstWhole) {
+TEST_F(MainWindowTest, ASecondRunOfTheSameFileDuringARunWritesItsOwnWholeCopy) {
+    // Each run writes its copy beside the copy's name and puts it in place whole, so the two
+    // copies never mix: the inner run's is put in place first, then the outer one's over it.
     const std::string input = WriteFile("dlouhy.txt", Repeated(kCzechLine, kLongInput));
     TForm1& form = StartProgram();
     form.Edit1.SetText(input);
+    bool started = false;
     recorder_->on_caption = [&](const std::string& caption) {
-        if (caption == "Holovar (5%)") PostClick(form.HolovarBut);
+        if (started || caption != "Holovar (5%)") return;
+        started = true;
+        PostClick(form.HolovarBut);
     };
     ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
 
     const std::string output = FolderPath() + "dlouhy2.txt";
     EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, kLongInput));
-    const auto first_box = std::find_if(log_.begin(), log_.end(), [](const std::string& event) {
-        return event.starts_with("box ");
-    });
-    ASSERT_NE(first_box, log_.end());
-    EXPECT_EQ(*first_box, "box Holovar: File is in use by another program.");
+    EXPECT_EQ(ReadFile(input), Repeated(kCzechLine, kLongInput));
+    const std::string saved = "box Warning: Changes were saved to file " + output + ".";
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), saved), 2);
     EXPECT_EQ(log_.back(), "caption Holovar");
-    EXPECT_EQ(log_[log_.size() - 2], "box Warning: Changes were saved to file " + output + ".");
+    EXPECT_EQ(log_[log_.size() - 2], saved);
     EXPECT_EQ(watcher_.Boxes().size(), 2u);
 }
 
