@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "conversion/copy_in_turns.h"
+#include "conversion/copy_loop.h"
 #include "conversion/output_path.h"
 #include "conversion/product_name.h"
 #include "platform/byte_file.h"
@@ -35,6 +35,12 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
 
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end) {
+    RunBuffers buffers;
+    return ConversionRun(input_path, encoding, front_end, buffers);
+}
+
+std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
+                          RunFrontEnd& front_end, RunBuffers& buffers) {
     std::string output_path = OutputPathFor(input_path);
     const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
@@ -43,7 +49,7 @@ std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
         throw platform::IoError(std::string(kOutputIsInputText), 0);
     }
     platform::ByteWriter output(output_path);
-    WriteCopyInTurns(input, output, size, encoding, front_end);
+    WriteCopy(input, output, size, encoding, front_end, buffers);
     input.Close();
     output.Close();
     return output_path;

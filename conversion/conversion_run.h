@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/run_buffers.h"
 #include "conversion/text_encoding.h"
 
 namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
 
-// The most bytes that the thread which started a run converts between two calls of
-// HandlePendingEvents: little enough that a window answers well within a few milliseconds, and
-// enough that the calls cost next to nothing.
+// The most bytes that a run converts between two calls of HandlePendingEvents: little enough that a
+// window answers well within a few milliseconds, and enough that the calls cost next to nothing.
 inline constexpr std::size_t kRunChunkSize = 64 * 1024;
 
 // What a run tells the front end that started it (a window, a terminal), and asks of it; both
@@ -24,7 +24,7 @@ class RunFrontEnd {
   public:
     virtual ~RunFrontEnd() = default;
 
-    // Before each chunk that the run converts on this thread and before each progress update:
+    // Before each chunk that the run converts and before each progress update:
     // the user's events meanwhile, such as clicks and close requests.
     virtual void HandlePendingEvents() = 0;
 
@@ -49,5 +49,9 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 // failure, and the progress has been shown up to them.
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end);
+
+// The same, through `buffers`, which a front end that converts many files keeps between runs.
+std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
+                          RunFrontEnd& front_end, RunBuffers& buffers);
 
 }  // namespace holovar

@@ -142,8 +142,8 @@ TEST_F(ConversionRunTest, HandlesPendingEventsThroughoutTheRun) {
             << "no events were handled before the progress update at " << progress.done;
         events_until_now = progress.events_before;
     }
-    // The run's own thread converts every other buffer, handling events before each chunk.
-    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize / 2);
+    // Events before each chunk, and before each progress update.
+    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize + 20);
 }
 
 TEST_F(ConversionRunTest, AnEmptyInputGivesAnEmptyCopyAndNoProgress) {
@@ -331,7 +331,7 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndKeepsTheBytesConverted
     };
     EXPECT_EQ(Run(input, window), "Disk full");
 
-    // The helper thread may have written its buffer meanwhile, but never more than the input.
+    // The failure came between two progress updates after a write: the copy holds that write.
     const std::string copy = ReadBytes(output).value_or("");
     EXPECT_GE(copy.size(), converted);
     EXPECT_LE(copy.size(), size);
