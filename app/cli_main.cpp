@@ -107,14 +107,15 @@ int main(int argc, char** argv) {
                                       error.what() + ".\n");
         return kSomeFailed;
     }
-    const std::string language = holovar::ReadCurrentLanguage(language_dir);
+    const holovar::LanguageFile language_file(language_dir);
     const std::string prefix =
-        holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
+        language_file.Text(language_file.CurrentLanguage(), holovar::kMessage1Key) + " ";
     holovar::TerminalWindow window;
+    holovar::RunBuffers buffers;  // one allocation for every file
     int status = kAllConverted;
     for (const std::string& file : files) {
         try {
-            const std::string output_path = holovar::ConversionRun(file, encoding, window);
+            const std::string output_path = holovar::ConversionRun(file, encoding, window, buffers);
             window.ShowMessage(prefix + output_path + ".");
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
