@@ -58,6 +58,8 @@ void ByteWriter::Write(std::span<const std::uint8_t> bytes) {
     }
 }
 
+void ByteWriter::Reserve(std::uint64_t size) { detail::Reserve(file_, size); }
+
 void ByteWriter::Close() {
     detail::CutTo(file_, length_);
     detail::CloseChecked(std::exchange(file_, detail::kNoFile));

@@ -53,6 +53,8 @@ std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size);
 std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count);
 // Makes the file `length` bytes long, cutting off what follows.
 void CutTo(NativeFile file, std::uint64_t length);
+// Room on the disk for the file's first `size` bytes before they are written.
+void Reserve(NativeFile file, std::uint64_t size);
 std::uint64_t FileSize(NativeFile file);
 bool IsSameFile(NativeFile file, std::string_view path);
 // Both release the file; only the first reports a failure.
@@ -98,6 +100,10 @@ class ByteWriter {
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
+
+    // Room on the disk for the first `size` bytes, which the system then finds in one piece;
+    // a shorter file is cut to its length at the close.
+    void Reserve(std::uint64_t size);
 
     // Hands all of `bytes` to the system, as the file's next bytes.
     void Write(std::span<const std::uint8_t> bytes);

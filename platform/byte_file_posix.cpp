@@ -75,6 +75,15 @@ void CutTo(NativeFile file, std::uint64_t length) {
     if (result != 0) ThrowLastIoError();
 }
 
+void Reserve(NativeFile file, std::uint64_t size) {
+    if (size == 0) return;
+    int result;
+    do {
+        result = file_calls::Fallocate(Descriptor(file), static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) ThrowLastIoError();
+}
+
 std::uint64_t FileSize(NativeFile file) {
     struct stat status {};
     if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowLastIoError();

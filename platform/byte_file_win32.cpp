@@ -63,6 +63,10 @@ void CutTo(NativeFile file, std::uint64_t length) {
     }
 }
 
+// Nothing is reserved here: on Linux the reservation took a tenth off writing a new copy,
+// which no one has measured on Windows.
+void Reserve(NativeFile, std::uint64_t) {}
+
 std::uint64_t FileSize(NativeFile file) {
     LARGE_INTEGER size{};
     if (!file_calls::GetFileSizeEx(Handle(file), &size)) ThrowLastIoError();

@@ -13,6 +13,7 @@ int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
 ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
 ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }
 int Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int Fallocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }
 int Close(int fd) { return ::close(fd); }
 
 }  // namespace holovar::platform::file_calls

@@ -15,6 +15,7 @@ int Stat(const char* path, struct stat* status);
 ssize_t Read(int fd, void* buffer, std::size_t count);
 ssize_t Write(int fd, const void* buffer, std::size_t count);
 int Ftruncate(int fd, off_t length);
+int Fallocate(int fd, off_t length);
 int Close(int fd);
 
 }  // namespace holovar::platform::file_calls

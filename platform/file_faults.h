@@ -16,7 +16,7 @@ enum class FileCall {
     kStatus,  // asking an open file its size or identity
     kRead,
     kWrite,
-    kCut,  // setting a file's length
+    kCut,  // setting a file's length, or reserving its room on the disk
     kClose,
 };
 

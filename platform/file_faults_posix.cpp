@@ -53,6 +53,9 @@ ssize_t Write(int fd, const void* buffer, std::size_t count) {
 }
 
 int Ftruncate(int fd, off_t length) { return Fails(FileCall::kCut) ? -1 : ::ftruncate(fd, length); }
+int Fallocate(int fd, off_t length) {
+    return Fails(FileCall::kCut) ? -1 : ::fallocate(fd, 0, 0, length);
+}
 
 int Close(int fd) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);

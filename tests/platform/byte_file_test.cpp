@@ -98,6 +98,24 @@ TEST(ByteFile, AWriterThatIsNotClosedKeepsItsBytesAndNoneOfTheOldOnes) {
     EXPECT_EQ(ReadBytes(path), "ahoj");
 }
 
+TEST(ByteFile, AWriterKeepsItsOwnLengthWhateverItReserved) {
+    const TempFolder folder;
+    const std::string closed = folder.PathOf("closed.txt");
+    const std::string abandoned = folder.PathOf("abandoned.txt");
+    const std::string_view bytes = "short";
+    {
+        ByteWriter writer(closed);
+        writer.Reserve(3 * kByteFileBufferSize);
+        writer.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        writer.Close();
+        ByteWriter given_up(abandoned);
+        given_up.Reserve(3 * kByteFileBufferSize);
+        given_up.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    }
+    EXPECT_EQ(ReadBytes(closed), bytes);
+    EXPECT_EQ(ReadBytes(abandoned), bytes);
+}
+
 TEST(ByteFile, OthersMayReadOpenFiles) {
     TempFolder folder;
     const std::string input = folder.PathOf("vstup.txt");
