@@ -187,8 +187,8 @@ TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
     const HeldBackCase cases[] = {
         {"ASCII, then UTF-8 in the last 30 KB",
          std::string(360'000, 'a') + Repeated("Příliš žluťoučký kůň. ", 1'000)},
-        {"1,000 bytes of Windows-1250 that start with a letter",
-         "\xE8" + test_support::SampleBytes(999)},
+        {"1,000 bytes of Windows-1250 that start with \"č\"",
+         test_support::SampleBytes(1000, 0xE8)},
     };
     const std::uint32_t disk_full =
         platform::file_faults::SystemErrorCode(platform::file_faults::SystemError::kDiskFull);
@@ -213,7 +213,7 @@ TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
         EXPECT_EQ(test_support::ReadBytes(output_), copy.substr(0, held));
         // The bytes the copy holds are the input's first, one for one.
         ASSERT_EQ(copy.substr(0, held), row.input.substr(0, held));
-        const std::size_t steps = held / ProgressStepFor(row.input.size());
+        const auto steps = static_cast<std::size_t>(held / ProgressStepFor(row.input.size()));
         ASSERT_EQ(failed.window.captions.size(), steps);
         EXPECT_TRUE(std::equal(failed.window.captions.begin(), failed.window.captions.end(),
                                clean.window.captions.begin()));
