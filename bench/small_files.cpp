@@ -34,7 +34,10 @@ SmallFiles CutIntoFiles(const std::string& text_path, const std::string& referen
     std::filesystem::create_directories(folder);
     SmallFiles files;
     for (std::size_t index = 0; index < count; ++index) {
-        const std::string name = folder + "/" + std::to_string(index);
+        // Numbers of one length: the copy of 1.txt, 12.txt, would be another input.
+        std::string number = std::to_string(index);
+        number.insert(0, std::to_string(count).size() - number.size(), '0');
+        const std::string name = folder + "/" + number;
         files.inputs.push_back(name + ".txt");
         files.references.push_back(name + ".reference");
         Write(files.inputs.back(), std::string_view(text).substr(index * size, size));
