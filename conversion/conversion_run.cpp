@@ -49,8 +49,6 @@ std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
         throw platform::IoError(std::string(kOutputIsInputText), 0);
     }
     platform::ByteWriter output(output_path);
-    // A copy is at most as long as its input.
-    output.Reserve(size);
     WriteCopy(input, output, size, encoding, front_end, buffers);
     input.Close();
     output.Close();

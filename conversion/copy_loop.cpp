@@ -38,6 +38,9 @@ class ProgressUpdates {
 
 void WriteCopy(platform::ByteReader& input, platform::ByteWriter& output, std::uint64_t size,
                TextEncoding encoding, RunFrontEnd& front_end, RunBuffers& buffers) {
+    // A copy is at most as long as its input. Its room reserved ahead pays where it takes many
+    // writes; for a copy of a buffer or less, the call costs more than it saves.
+    if (size > platform::kByteFileBufferSize) output.Reserve(size);
     TextUnaccenter converter(encoding);
     ProgressUpdates progress(size, front_end);
     std::uint64_t taken = 0;  // the input's bytes given to the converter

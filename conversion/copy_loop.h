@@ -12,7 +12,8 @@
 namespace holovar {
 
 // Converts the rest of `input` into `output` in `encoding`; `size` is the input's size as
-// measured before, against which the progress is reckoned. `front_end` handles its events
+// measured before, against which the progress is reckoned, and for which the copy's room is
+// reserved when it takes more than a buffer. `front_end` handles its events
 // before each chunk of at most kRunChunkSize and before each progress update, which counts only
 // the input's bytes whose converted bytes the system has taken. The first failure ends the
 // copy; it then holds what the system took before it, and the progress has been shown up to
