@@ -12,6 +12,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/letter_set.h"
 #include "conversion/output_path.h"
+#include "conversion/run_buffers.h"
 #include "conversion/text_encoding.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
@@ -151,12 +152,12 @@ std::string_view InputName(const std::string& input) {
 holovar::RunResult Convert(const std::string& input, const std::optional<std::string>& copy,
                            const holovar::RunSettings& settings,
                            holovar::platform::StandardOutput& standard_output,
-                           holovar::TerminalWindow& window) {
+                           holovar::TerminalWindow& window, holovar::RunBuffers& buffers) {
     const bool from_stream = input == kStandardStream;
     const std::string copy_path =
         copy.value_or(from_stream ? std::string(kStandardStream) : holovar::OutputPathFor(input));
     if (!from_stream && copy_path != kStandardStream) {
-        return holovar::ConversionRun(input, copy_path, settings, window);
+        return holovar::ConversionRun(input, copy_path, settings, window, buffers);
     }
     // Standard input's size is not known before its end, so its progress is not shown.
     holovar::platform::ByteReader reader =
@@ -165,8 +166,8 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
     const std::uint64_t size = from_stream ? 0 : reader.Size();
     holovar::RunResult result =
         copy_path == kStandardStream
-            ? holovar::ConversionRun(reader, size, standard_output, settings, window)
-            : holovar::ConversionRun(reader, size, copy_path, settings, window);
+            ? holovar::ConversionRun(reader, size, standard_output, settings, window, buffers)
+            : holovar::ConversionRun(reader, size, copy_path, settings, window, buffers);
     reader.Close();
     return result;
 }
@@ -198,20 +199,21 @@ int main(int argc, char** argv) {
                                       error.what() + ".\n");
         return kSomeFailed;
     }
-    const std::string language = holovar::ReadCurrentLanguage(language_dir);
+    const holovar::LanguageFile language_file(language_dir);
     const std::string prefix =
-        holovar::ReadLanguageText(language_dir, language, holovar::kMessage1Key) + " ";
+        language_file.Text(language_file.CurrentLanguage(), holovar::kMessage1Key) + " ";
     const bool copy_to_output =
         options.copy ? *options.copy == kStandardStream
                      : std::ranges::find(options.inputs, kStandardStream) != options.inputs.end();
     holovar::TerminalWindow window(copy_to_output);
     holovar::platform::StandardOutput standard_output;
+    holovar::RunBuffers buffers;  // one allocation for every file
     int status = kAllConverted;
     bool errors_written = true;
     for (const std::string& input : options.inputs) {
         try {
             const holovar::RunResult result =
-                Convert(input, options.copy, options.settings, standard_output, window);
+                Convert(input, options.copy, options.settings, standard_output, window, buffers);
             window.ClearProgress();
             if (options.verbose) {
                 WriteText(Stream::kError, holovar::RunReport(InputName(input), result));

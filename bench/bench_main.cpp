@@ -1,5 +1,6 @@
 // holovar-bench: times Holovar's unaccented copy of generated Czech text against the plain
-// copy of dd and the same mapping done by GNU tr, on the same files, rounds interleaved.
+// copy of dd and the same mapping done by GNU tr, on the same files, rounds interleaved; on an
+// idle machine and with every processor busy, on one file and on many small ones.
 #include <sched.h>
 
 #include <algorithm>
@@ -15,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/busy_processors.h"
 #include "bench/czech_text.h"
 #include "bench/same_contents.h"
+#include "bench/small_files.h"
 #include "bench/text_table.h"
 #include "bench/timed_command.h"
 #include "conversion/output_path.h"
+#include "conversion/unaccent_bytes.h"
+#include "conversion/utf8_unaccent.h"
 #include "platform/byte_file.h"
 
 namespace holovar::bench {
@@ -39,9 +44,12 @@ struct InputSize {
     InputEncoding encoding;
     // A UTF-8 input's text in Windows-1250, for tr to give the copy to compare with.
     std::string windows1250_twin;
+    // Measured with a busy loop on every processor, on the file of an idle row before it.
+    bool busy = false;
 };
 
 const InputSize kSizes[] = {
+    {std::uint64_t{1} << 10, "1 KiB", "czech-1k.txt", InputEncoding::kWindows1250, ""},
     {std::uint64_t{1} << 20, "1 MiB", "czech-1m.txt", InputEncoding::kWindows1250, ""},
     {std::uint64_t{16} << 20, "16 MiB", "czech-16m.txt", InputEncoding::kWindows1250, ""},
     {std::uint64_t{256} << 20, "256 MiB", "czech-256m.txt", InputEncoding::kWindows1250, ""},
@@ -49,7 +57,15 @@ const InputSize kSizes[] = {
      "czech-utf8-16m-twin.txt"},
     {std::uint64_t{256} << 20, "256 MiB UTF-8", "czech-utf8-256m.txt", InputEncoding::kUtf8,
      "czech-utf8-256m-twin.txt"},
+    {std::uint64_t{256} << 20, "256 MiB, every processor busy", "czech-256m.txt",
+     InputEncoding::kWindows1250, "", true},
 };
+
+// Many small files converted in one call, against cp copying them into a folder.
+constexpr std::size_t kSmallFileCount = 10'000;
+constexpr std::size_t kSmallFileSize = 4 * 1024;
+constexpr std::string_view kSmallFilesLabel = "10,000 files of 4 KiB";
+constexpr std::string_view kCpFolder = "cp-copies";
 
 // The other tools that unaccent UTF-8 are far slower: they run on the smaller UTF-8 input only.
 constexpr std::uint64_t kMostBytesForPeers = std::uint64_t{16} << 20;
@@ -61,7 +77,9 @@ struct Programs {
     std::string window_bench_exe;  // holovar-window-bench.exe: the window program's run
 };
 
-bool OnWindows1250(const InputSize& input) { return input.encoding == InputEncoding::kWindows1250; }
+bool OnWindows1250(const InputSize& input) {
+    return input.encoding == InputEncoding::kWindows1250 && !input.busy;
+}
 
 bool OnEvery(const InputSize&) { return true; }
 
@@ -89,6 +107,7 @@ struct Row {
 
 struct Measurement {
     std::vector<double> seconds;
+    std::vector<double> cpu_seconds;
     std::uint64_t peak_memory_kib = 0;
     double longest_wait_ms = 0;
     bool wrong = false;
@@ -170,12 +189,9 @@ std::uint64_t ReadNumber(std::string_view path) {
     return number;
 }
 
-void RunOnce(const Row& row, const std::string& input, const std::string& reference,
-             Measurement& measurement) {
-    const std::string output = row.output(input);
-    const std::string& expected = row.expected == Expected::kInput ? input : reference;
-    if (row.replaces_a_copy) std::filesystem::copy_file(expected, output);
-    Command command = row.command(input);
+// Runs `command` for `row`, and keeps its time, processor time and memory in `measurement`;
+// false when it failed.
+bool RunMeasured(const Row& row, Command command, Measurement& measurement) {
     if (row.measures_memory) {
         command.arguments.insert(command.arguments.begin(),
                                  {"/usr/bin/time", "-f", "%M", "-o", std::string(kPeakMemoryFile)});
@@ -183,22 +199,33 @@ void RunOnce(const Row& row, const std::string& input, const std::string& refere
     const CommandResult result = RunTimed(command);
     if (!result.succeeded) {
         measurement.failed = true;
+        return false;
+    }
+    if (row.measures_memory) {
+        measurement.peak_memory_kib =
+            std::max(measurement.peak_memory_kib, ReadNumber(kPeakMemoryFile));
+    }
+    measurement.cpu_seconds.push_back(result.cpu_seconds);
+    if (row.reports_its_time) {
+        std::ifstream report{std::string(kReportFile)};
+        double seconds = 0;
+        double wait_ms = 0;
+        if (!(report >> seconds >> wait_ms)) measurement.failed = true;
+        measurement.seconds.push_back(seconds);
+        measurement.longest_wait_ms = std::max(measurement.longest_wait_ms, wait_ms);
     } else {
-        if (!SameContents(output, expected)) measurement.wrong = true;
-        if (row.measures_memory) {
-            measurement.peak_memory_kib =
-                std::max(measurement.peak_memory_kib, ReadNumber(kPeakMemoryFile));
-        }
-        if (row.reports_its_time) {
-            std::ifstream report{std::string(kReportFile)};
-            double seconds = 0;
-            double wait_ms = 0;
-            if (!(report >> seconds >> wait_ms)) measurement.failed = true;
-            measurement.seconds.push_back(seconds);
-            measurement.longest_wait_ms = std::max(measurement.longest_wait_ms, wait_ms);
-        } else {
-            measurement.seconds.push_back(result.seconds);
-        }
+        measurement.seconds.push_back(result.seconds);
+    }
+    return true;
+}
+
+void RunOnce(const Row& row, const std::string& input, const std::string& reference,
+             Measurement& measurement) {
+    const std::string output = row.output(input);
+    const std::string& expected = row.expected == Expected::kInput ? input : reference;
+    if (row.replaces_a_copy) std::filesystem::copy_file(expected, output);
+    if (RunMeasured(row, row.command(input), measurement) && !SameContents(output, expected)) {
+        measurement.wrong = true;
     }
     std::filesystem::remove(output);
 }
@@ -221,20 +248,31 @@ std::vector<std::string> Cells(const InputSize& size, const Row& row, const Meas
                                : mine.wrong                       ? "WRONG"
                                : row.expected == Expected::kInput ? "same as input"
                                                                   : "same as tr";
-    if (mine.seconds.empty()) return {size.label, row.name, "", "", "", "", "", "", "", output};
+    if (mine.seconds.empty()) {
+        return {size.label, row.name, "", "", "", "", "", "", "", "", "", "", output};
+    }
     const double median = Median(mine.seconds);
     const auto [fastest, slowest] = std::minmax_element(mine.seconds.begin(), mine.seconds.end());
     const auto ratio = [&](const Measurement& other) {
         return other.seconds.empty() ? std::string()
                                      : Format("%.2f", median / Median(other.seconds));
     };
+    // A program that reports its own time would have Wine's start in its processor time.
+    const bool cpu_shown = !row.reports_its_time && !mine.cpu_seconds.empty();
+    const double cpu = cpu_shown ? Median(mine.cpu_seconds) : 0;
+    const std::string cpu_ratio = cpu_shown && !dd.cpu_seconds.empty()
+                                      ? Format("%.2f", cpu / Median(dd.cpu_seconds))
+                                      : std::string();
     return {size.label,
             row.name,
             Format("%.1f ms", median * 1000),
+            Format("%.1f ms", *slowest * 1000),
             Format("%.0f%%", (*slowest - *fastest) / median * 100),
             Format("%.0f", static_cast<double>(size.bytes) / median / 1e6),
             ratio(dd),
             ratio(tr),
+            cpu_shown ? Format("%.1f ms", cpu * 1000) : "",
+            cpu_ratio,
             row.measures_memory
                 ? Format("%.1f MiB", static_cast<double>(mine.peak_memory_kib) / 1024)
                 : "",
@@ -257,23 +295,97 @@ std::string MachineLine() {
     return std::string(date) + ", " + std::to_string(cores) + " cores (nproc), " + model;
 }
 
+// The versions of the conversion's loops that the programs run on this processor, as they
+// choose them: the fastest, or what HOLOVAR_KERNEL, which they inherit, allows.
+std::string KernelLine() {
+    const LetterSet czech = LetterSet::kCzech;
+    return "the letter table's loop " +
+           std::string(ChosenUnaccentBytesVersion(CodePage::kWindows1250, czech).name) +
+           ", UTF-8's " + std::string(ChosenUtf8UnaccentVersion(czech).name);
+}
+
+// A round of the small files' row: every copy checked, then removed.
+void RunSmallFilesOnce(const Row& row, const SmallFiles& files, Measurement& measurement) {
+    std::filesystem::create_directory(kCpFolder);
+    if (RunMeasured(row, row.command(""), measurement)) {
+        for (std::size_t index = 0; index < files.inputs.size(); ++index) {
+            const std::string& input = files.inputs[index];
+            const std::string& expected =
+                row.expected == Expected::kInput ? input : files.references[index];
+            if (!SameContents(row.output(input), expected)) measurement.wrong = true;
+        }
+    }
+    for (const std::string& input : files.inputs) std::filesystem::remove(OutputPathFor(input));
+    std::filesystem::remove_all(kCpFolder);
+}
+
+// holovar-cli converting many small files in one call, against cp -t copying them into a folder;
+// false when a row's output was wrong or its program failed.
+bool MeasureSmallFiles(const Programs& programs, TextTable& table) {
+    const InputSize size{kSmallFileCount * kSmallFileSize, std::string(kSmallFilesLabel),
+                         "czech-small.txt", InputEncoding::kWindows1250, ""};
+    WriteCzechText(size.file, size.bytes);
+    const Command tr{{"tr", AccentedLetters(), PlainLetters()}, size.file, "czech-small-tr.txt"};
+    RunTimed(tr);
+    const SmallFiles files =
+        CutIntoFiles(size.file, tr.output_path, "small", kSmallFileCount, kSmallFileSize);
+    std::filesystem::remove(size.file);
+    std::filesystem::remove(tr.output_path);
+
+    std::vector<std::string> cp{"cp", "-t", std::string(kCpFolder)};
+    std::vector<std::string> holovar_cli{programs.holovar_cli};
+    cp.insert(cp.end(), files.inputs.begin(), files.inputs.end());
+    holovar_cli.insert(holovar_cli.end(), files.inputs.begin(), files.inputs.end());
+    const std::vector<Row> rows = {
+        {"cp -t DIR", Expected::kInput, [&cp](const std::string&) { return Command{cp}; },
+         [](const std::string& input) {
+             return std::string(kCpFolder) + "/" + std::filesystem::path(input).filename().string();
+         },
+         true},
+        {"holovar-cli, every file in one call", Expected::kTrOutput,
+         [&holovar_cli](const std::string&) { return Command{holovar_cli}; },
+         [](const std::string& input) { return OutputPathFor(input); }, true},
+    };
+    std::vector<Measurement> measurements(rows.size());
+    for (int round = 0; round < kRounds; ++round) {
+        std::cerr << "holovar-bench: " << size.label << ", round " << round + 1 << " of " << kRounds
+                  << "\n";
+        for (std::size_t step = 0; step < rows.size(); ++step) {
+            const std::size_t index = (step + static_cast<std::size_t>(round)) % rows.size();
+            RunSmallFilesOnce(rows[index], files, measurements[index]);
+        }
+    }
+    std::filesystem::remove_all("small");
+    bool all_right = true;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Measurement& mine = measurements[index];
+        if (mine.failed || mine.wrong) all_right = false;
+        table.AddRow(Cells(size, rows[index], mine, measurements[0], Measurement{}));
+    }
+    return all_right;
+}
+
 int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::create_directories(data_folder);
     std::filesystem::current_path(data_folder);
     std::cerr << "holovar-bench: writing the inputs in " << data_folder.string() << "\n";
     for (const InputSize& size : kSizes) {
+        if (size.busy) continue;
         if (size.encoding == InputEncoding::kUtf8) {
             WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes);
         } else {
             WriteCzechText(size.file, size.bytes);
         }
     }
-    const std::optional<std::string> sample = platform::TryReadWholeFile(kSizes[0].file);
+    const std::optional<std::string> sample = platform::TryReadWholeFile(
+        std::find_if(std::begin(kSizes), std::end(kSizes), [](const InputSize& size) {
+            return size.bytes >= std::uint64_t{1} << 20;
+        })->file);
     const double share = AccentedShare(sample.value_or(""));
 
     const std::vector<Row> rows = Rows(programs);
-    TextTable table({"input", "program", "time", "spread", "MB/s", "× dd", "× tr", "peak memory",
-                     "longest wait", "output"},
+    TextTable table({"input", "program", "time", "slowest", "spread", "MB/s", "× dd", "× tr", "CPU",
+                     "CPU × dd", "peak memory", "longest wait", "output"},
                     2);
     // Once untimed, so that no row's first round pays for loading Wine or filling a cache.
     for (const Row& row : rows) {
@@ -290,6 +402,8 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
         std::filesystem::rename(rows[kTrRow].output(text), reference);
 
         std::vector<Measurement> measurements(rows.size());
+        std::optional<BusyProcessors> busy;
+        if (size.busy) busy.emplace();
         for (int round = 0; round < kRounds; ++round) {
             std::cerr << "holovar-bench: " << size.label << ", round " << round + 1 << " of "
                       << kRounds << "\n";
@@ -300,6 +414,7 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
                 RunOnce(rows[index], size.file, reference, measurements[index]);
             }
         }
+        busy.reset();
         for (std::size_t index = 0; index < rows.size(); ++index) {
             if (!rows[index].runs_on(size)) continue;
             const Measurement& mine = measurements[index];
@@ -309,14 +424,19 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
         }
         std::filesystem::remove(reference);
     }
+    if (!MeasureSmallFiles(programs, table)) all_right = false;
     std::filesystem::remove(kPeakMemoryFile);
     std::filesystem::remove(kReportFile);
 
     std::cout << "Holovar speed: " << MachineLine() << "\n"
+              << "Versions run: " << KernelLine() << "\n"
               << "Time: the median of " << kRounds << " interleaved rounds (" << kPeerRounds
               << " for iconv, uconv and cstocs); spread: the slowest "
               << "round less the fastest, in per cent of the median; × dd, × tr: the median over "
-              << "theirs; peak memory: /usr/bin/time -f %M, the highest of the rounds; longest "
+              << "theirs (on the small files, × dd is over cp's); slowest: the slowest round; "
+              << "CPU: the median of user and system time, and over dd's; with every processor "
+              << "busy, a loop runs on each of them, dd and holovar-cli beside them; peak memory: "
+                 "/usr/bin/time -f %M, the highest of the rounds; longest "
               << "wait: the longest a message posted to the window waited before the window took "
               << "it, in any round. Accented letters are " << Format("%.1f", share * 100)
               << "% of the input's bytes; the UTF-8 inputs hold the same text, and the copies "

@@ -1,8 +1,10 @@
-// Child processes through posix_spawn, timed with the monotonic clock.
+// Child processes through posix_spawn, timed with the monotonic clock; their processor time
+// from wait4.
 #include "bench/timed_command.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -53,11 +55,16 @@ CommandResult RunTimed(const Command& command) {
     const int error = posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ);
     if (error != 0) throw std::system_error(error, std::generic_category(), argv[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
+    struct rusage usage {};
+    while (wait4(child, &status, 0, &usage) < 0) {
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "wait4");
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    result.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
 }

@@ -1,4 +1,5 @@
-// A program run as a child process, timed from its start to its end.
+// A program run as a child process, timed from its start to its end, with the processor time
+// it took.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ struct Command {
 
 struct CommandResult {
     double seconds = 0;
+    double cpu_seconds = 0;  // user and system time of the program and the children it waited for
     bool succeeded = false;  // ran and exited with status 0
 };
 

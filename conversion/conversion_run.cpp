@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "conversion/copy_in_turns.h"
+#include "conversion/copy_loop.h"
 #include "conversion/output_path.h"
 #include "conversion/product_name.h"
 #include "conversion/text_unaccenter.h"
@@ -36,22 +36,23 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
 
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end) {
+    RunBuffers buffers;
     return ConversionRun(input_path, OutputPathFor(input_path),
-                         RunSettings{encoding, LetterSet::kCzech, false}, front_end)
+                         RunSettings{encoding, LetterSet::kCzech, false}, front_end, buffers)
         .copy_path;
 }
 
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end) {
+                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    RunResult result = ConversionRun(input, size, copy_path, settings, front_end);
+    RunResult result = ConversionRun(input, size, copy_path, settings, front_end, buffers);
     input.Close();
     return result;
 }
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end) {
+                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     // The copy would take the input's name from it. Asked before the copy is begun and again
     // just before it is put in place, of the open input, so that no swap of names meanwhile
     // makes a copy replace its own input.
@@ -62,7 +63,10 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
     };
     refuse_the_input();
     platform::ByteWriter output(copy_path, input);
-    RunResult result = ConversionRun(input, size, output, settings, front_end);
+    // A copy is at most as long as its input. Its room reserved ahead pays where it takes many
+    // writes; for a copy of a buffer or less, the call costs more than it saves.
+    if (size > platform::kByteFileBufferSize) output.Reserve(size);
+    RunResult result = ConversionRun(input, size, output, settings, front_end, buffers);
     refuse_the_input();
     output.PutInPlace();
     result.copy_path = copy_path;
@@ -70,10 +74,10 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
 }
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
-                        const RunSettings& settings, RunFrontEnd& front_end) {
+                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     TextUnaccenter converter(settings.encoding, settings.letters);
     if (settings.count_letters) converter.CountLetters();
-    WriteCopyInTurns(input, output, size, converter, front_end);
+    WriteCopy(input, output, size, converter, front_end, buffers);
     return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "conversion/letter_set.h"
+#include "conversion/run_buffers.h"
 #include "conversion/text_encoding.h"
 #include "platform/byte_file.h"
 
@@ -15,9 +16,8 @@ namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
 
-// The most bytes that the thread which started a run converts between two calls of
-// HandlePendingEvents: little enough that a window answers well within a few milliseconds, and
-// enough that the calls cost next to nothing.
+// The most bytes that a run converts between two calls of HandlePendingEvents: little enough that a
+// window answers well within a few milliseconds, and enough that the calls cost next to nothing.
 inline constexpr std::size_t kRunChunkSize = 64 * 1024;
 
 // What a run tells the front end that started it (a window, a terminal), and asks of it; both
@@ -26,7 +26,7 @@ class RunFrontEnd {
   public:
     virtual ~RunFrontEnd() = default;
 
-    // Before each chunk that the run converts on this thread and before each progress update:
+    // Before each chunk that the run converts and before each progress update:
     // the user's events meanwhile, such as clicks and close requests.
     virtual void HandlePendingEvents() = 0;
 
@@ -68,17 +68,18 @@ struct RunResult {
 std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
                           RunFrontEnd& front_end);
 
-// The same with the copy at `copy_path`, which must not be the input.
+// The same with the copy at `copy_path`, which must not be the input, through `buffers`, which a
+// front end that converts many files keeps from one run to the next.
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end);
+                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 // The same from an open input, such as standard input, of `size` bytes as far as known (0 shows
 // no progress).
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end);
+                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 // The rest of an open input converted into `output`, such as standard output, which stays open.
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
-                        const RunSettings& settings, RunFrontEnd& front_end);
+                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 }  // namespace holovar

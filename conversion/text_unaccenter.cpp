@@ -93,6 +93,11 @@ std::size_t TextUnaccenter::Finish(std::span<std::uint8_t> output) {
     return Take({}, output.data(), true);
 }
 
+std::size_t TextUnaccenter::HeldBack() const {
+    const std::size_t mark = stage_ == Stage::kByteOrderMark ? mark_size_ : 0;
+    return mark + window_.size() + (holding_ ? 1 : 0);
+}
+
 std::size_t TextUnaccenter::Take(std::span<const std::uint8_t> input, std::uint8_t* output,
                                  bool at_end) {
     if (stage_ == Stage::kDecided) return ConvertDecided(input, output, !at_end);

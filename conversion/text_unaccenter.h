@@ -40,6 +40,10 @@ class TextUnaccenter {
     // After the last chunk: the bytes still owed to the copy, written to `output`.
     std::size_t Finish(std::span<std::uint8_t> output);
 
+    // The input bytes taken but not yet given out: a byte-order mark or a window not yet
+    // decided, a byte that needs the next chunk. At most kMostHeldBack.
+    std::size_t HeldBack() const;
+
     // The encoding the text is converted in: the one asked for, or for kAuto the one decided,
     // which stays kAuto while every byte so far was ASCII.
     TextEncoding Encoding() const { return encoding_; }

@@ -2,7 +2,6 @@
 #include "language/language_file.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
@@ -20,21 +19,35 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32
 
 std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
                              std::string_view key, std::string_view built_in) {
-    std::string path(program_dir);
-    path += kLanguageFileName;
-    const std::optional<std::string> file = platform::TryReadWholeFile(path);
-    if (!file) return std::string(built_in);
-    return ReadProfileString(*file, section, key).value_or(std::string(built_in));
+    return LanguageFile(program_dir).Text(section, key, built_in);
 }
 
 std::string ReadLanguageText(std::string_view program_dir, std::string_view section,
                              const LanguageKey& key) {
-    return ReadLanguageText(program_dir, section, key.name, key.built_in);
+    return LanguageFile(program_dir).Text(section, key);
 }
 
 std::string ReadCurrentLanguage(std::string_view program_dir) {
-    return ReadLanguageText(program_dir, kLanguageSection, kCurrentKey);
+    return LanguageFile(program_dir).CurrentLanguage();
 }
+
+LanguageFile::LanguageFile(std::string_view program_dir) {
+    std::string path(program_dir);
+    path += kLanguageFileName;
+    bytes_ = platform::TryReadWholeFile(path);
+}
+
+std::string LanguageFile::Text(std::string_view section, std::string_view key,
+                               std::string_view built_in) const {
+    if (!bytes_) return std::string(built_in);
+    return ReadProfileString(*bytes_, section, key).value_or(std::string(built_in));
+}
+
+std::string LanguageFile::Text(std::string_view section, const LanguageKey& key) const {
+    return Text(section, key.name, key.built_in);
+}
+
+std::string LanguageFile::CurrentLanguage() const { return Text(kLanguageSection, kCurrentKey); }
 
 bool IsCzech(std::string_view language) {
     return std::ranges::equal(language, kCzech, {}, AsciiLower);

@@ -2,6 +2,7 @@
 // standing in for whatever the file does not give.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,21 @@ std::string ReadLanguageText(std::string_view program_dir, std::string_view sect
 // The name of the section that holds the texts: the language file's Language/Current,
 // "English" when it has none.
 std::string ReadCurrentLanguage(std::string_view program_dir);
+
+// The language file in `program_dir` read once, for a front end that asks for all its texts at
+// once; the texts are those that the functions above give at the time of the reading.
+class LanguageFile {
+  public:
+    explicit LanguageFile(std::string_view program_dir);
+
+    std::string Text(std::string_view section, std::string_view key,
+                     std::string_view built_in) const;
+    std::string Text(std::string_view section, const LanguageKey& key) const;
+    std::string CurrentLanguage() const;
+
+  private:
+    std::optional<std::string> bytes_;  // nothing when the file cannot be read
+};
 
 // True when `language` is "Česky" once A to Z are lowered; no other letter is lowered, so
 // "ČESKY" is Czech and "česky" is not.

@@ -94,9 +94,14 @@ void ByteWriter::Write(std::span<const std::uint8_t> bytes) {
         while (!bytes.empty()) {
             const std::size_t written =
                 detail::WriteSome(pending_.file, bytes.data(), bytes.size());
+            pending_.written += written;
             bytes = bytes.subspan(written);
         }
     });
+}
+
+void ByteWriter::Reserve(std::uint64_t size) {
+    AboutFile(pending_.path, [&] { detail::Reserve(pending_, size); });
 }
 
 void ByteWriter::PutInPlace() {

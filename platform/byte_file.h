@@ -63,7 +63,9 @@ void Release(NativeFile file);
 struct PendingFile {
     std::string path;  // the name it is to take
     NativeFile file = kNoFile;
-    std::string temporary;  // its own name in the folder while it has one, else empty
+    std::string temporary;       // its own name in the folder while it has one, else empty
+    std::uint64_t written = 0;   // the bytes the system has taken
+    std::uint64_t reserved = 0;  // the room reserved on the disk ahead of them
 };
 
 // A name for a file in the folder of `path` that says it is holovar's copy of that name in the
@@ -78,6 +80,9 @@ PendingFile CreateBeside(std::string_view path, NativeFile original);
 // Closes the file and gives it its name in one step, replacing whatever had that name (a link
 // itself, never the file it points to). On failure the name keeps what it held.
 void PutInPlace(PendingFile& pending);
+// Room on the disk for the file's first `size` bytes before they are written; where the system
+// makes the file that long for it, PutInPlace cuts off the room that the bytes did not take.
+void Reserve(PendingFile& pending, std::uint64_t size);
 // Releases the file and removes it, leaving the name as it was.
 void Discard(PendingFile& pending) noexcept;
 
@@ -135,6 +140,10 @@ class ByteWriter final : public ByteSink {
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
+
+    // Room on the disk for the first `size` bytes, which the system then finds in one piece;
+    // a shorter copy is cut to its length as it is put in place.
+    void Reserve(std::uint64_t size);
 
     // Hands all of `bytes` to the system, as the file's next bytes.
     void Write(std::span<const std::uint8_t> bytes) override;

@@ -129,6 +129,18 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
     return static_cast<std::size_t>(written);
 }
 
+// The room is reserved by making the file that long, which PutInPlace undoes for a copy that
+// came out shorter.
+void Reserve(PendingFile& pending, std::uint64_t size) {
+    if (size == 0) return;
+    int result;
+    do {
+        result = file_calls::Fallocate(Descriptor(pending.file), static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) ThrowLastIoError();
+    pending.reserved = size;
+}
+
 std::uint64_t FileSize(NativeFile file) {
     struct stat status {};
     if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowLastIoError();
@@ -180,6 +192,14 @@ PendingFile CreateBeside(std::string_view path, NativeFile original) {
 }
 
 void PutInPlace(PendingFile& pending) {
+    if (pending.reserved > pending.written) {
+        int result;
+        do {
+            result = file_calls::Ftruncate(Descriptor(pending.file),
+                                           static_cast<off_t>(pending.written));
+        } while (result != 0 && errno == EINTR);
+        if (result != 0) ThrowLastIoError();
+    }
     if (pending.temporary.empty() && !NameUnnamed(pending)) ThrowLastIoError();
     CloseChecked(std::exchange(pending.file, kNoFile));
     CheckReplaceable(pending.path);

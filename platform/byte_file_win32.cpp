@@ -130,6 +130,10 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
     return written;
 }
 
+// Nothing is reserved here: on Linux the reservation took a tenth off writing a new copy,
+// which no one has measured on Windows.
+void Reserve(PendingFile&, std::uint64_t) {}
+
 std::uint64_t FileSize(NativeFile file) {
     LARGE_INTEGER size{};
     if (!file_calls::GetFileSizeEx(Handle(file), &size)) ThrowLastIoError();

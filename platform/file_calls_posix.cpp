@@ -22,6 +22,8 @@ int Rename(const char* from, const char* to, unsigned flags) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
 }
 int Unlink(const char* path) { return ::unlink(path); }
+int Fallocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }
+int Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int Close(int fd) { return ::close(fd); }
 
 }  // namespace holovar::platform::file_calls

@@ -23,6 +23,8 @@ int Link(const char* from, const char* to);
 // renameat2 in the current folder, with its flags (RENAME_EXCHANGE among them).
 int Rename(const char* from, const char* to, unsigned flags);
 int Unlink(const char* path);
+int Fallocate(int fd, off_t length);
+int Ftruncate(int fd, off_t length);
 int Close(int fd);
 
 }  // namespace holovar::platform::file_calls

@@ -72,6 +72,14 @@ int Rename(const char* from, const char* to, unsigned flags) {
 
 int Unlink(const char* path) { return Fails(FileCall::kName) ? -1 : ::unlink(path); }
 
+int Fallocate(int fd, off_t length) {
+    return Fails(FileCall::kReserve) ? -1 : ::fallocate(fd, 0, 0, length);
+}
+
+int Ftruncate(int fd, off_t length) {
+    return Fails(FileCall::kReserve) ? -1 : ::ftruncate(fd, length);
+}
+
 int Close(int fd) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);
     // Linux releases the descriptor even when its close fails.

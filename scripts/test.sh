@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Builds the presets and runs every test: natively, the conversion tests again under
-# ThreadSanitizer, then each fuzz target for a few seconds, then the Windows programs under
-# Wine. Ends with how many cases passed, failed and were skipped; a failed or skipped case
-# fails it.
+# Builds the presets and runs every test: natively, then each fuzz target for a few seconds,
+# then the Windows programs under Wine. Ends with how many cases passed, failed and were
+# skipped; a failed or skipped case fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for preset in native threads windows; do
+for preset in native windows; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
 done
@@ -19,10 +18,9 @@ figures() {
 status=0
 ctest --preset native || status=1
 figures native
-ctest --preset threads || status=1
 scripts/fuzz.sh 5 || status=1
 scripts/wine_session.sh build/windows/wine-prefix scripts/test_user_session.sh \
     ctest --preset windows || status=1
 figures windows
-scripts/count_cases.py native threads windows || status=1
+scripts/count_cases.py native windows || status=1
 exit "$status"

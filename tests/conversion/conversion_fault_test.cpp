@@ -54,6 +54,8 @@ std::string_view CallName(FileCall call) {
             return "write";
         case FileCall::kName:
             return "name";
+        case FileCall::kReserve:
+            return "reserve";
         case FileCall::kClose:
             return "close";
     }
@@ -83,7 +85,12 @@ class ConversionFaultTest : public ::testing::Test {
   protected:
     // A run on fresh files in which call number `failing_call` fails with `code`.
     Outcome Run(std::size_t failing_call, std::uint32_t code) {
-        test_support::WriteBytes(input_, input_bytes_);
+        return Run(input_bytes_, failing_call, code);
+    }
+
+    // The same on an input of `bytes`.
+    Outcome Run(std::string_view bytes, std::size_t failing_call, std::uint32_t code) {
+        test_support::WriteBytes(input_, bytes);
         test_support::WriteBytes(output_, kOlderCopy);
         Outcome outcome;
         outcome.files_open_before = platform::file_faults::OpenFileCount();
@@ -186,6 +193,60 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
               << completed << "; inputs changed: " << inputs_changed
               << "; older copies lost: " << older_copies_lost
               << "; files left open: " << files_left_open << "\n";
+}
+
+struct HeldBackCase {
+    std::string_view what;
+    std::string input;
+};
+
+// `text` repeated `times` times.
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// Texts whose encoding is still undecided when they end: the converter holds their last bytes
+// until the end, and the write of those bytes fails.
+TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
+    const HeldBackCase cases[] = {
+        {"ASCII, then UTF-8 in the last 30 KB",
+         std::string(360'000, 'a') + Repeated("Příliš žluťoučký kůň. ", 1'000)},
+        {"1,000 bytes of Windows-1250 that start with \"č\"",
+         test_support::SampleBytes(1000, 0xE8)},
+    };
+    const std::uint32_t disk_full =
+        platform::file_faults::SystemErrorCode(platform::file_faults::SystemError::kDiskFull);
+    for (const HeldBackCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        const Outcome clean = Run(row.input, 0, 0);
+        ASSERT_FALSE(clean.error) << clean.error->what();
+        const std::string copy = test_support::ReadBytes(output_).value_or("");
+        ASSERT_FALSE(clean.window.captions.empty());
+        EXPECT_EQ(clean.window.captions.back(), "Holovar (100%)");
+        const auto last_write =
+            std::find_if(clean.calls.rbegin(), clean.calls.rend(),
+                         [](const FileCallRecord& c) { return c.call == FileCall::kWrite; });
+        ASSERT_NE(last_write, clean.calls.rend());
+        const auto failing = static_cast<std::size_t>(clean.calls.rend() - last_write);
+
+        const Outcome failed = Run(row.input, failing, disk_full);
+        ASSERT_TRUE(failed.error);
+        EXPECT_STREQ(failed.error->what(), "Disk full");
+        const std::size_t held = BytesWrittenAt(clean.calls, failing);
+        ASSERT_LT(held, copy.size());
+        EXPECT_EQ(test_support::ReadBytes(output_), copy.substr(0, held));
+        // The bytes the copy holds are the input's first, one for one.
+        ASSERT_EQ(copy.substr(0, held), row.input.substr(0, held));
+        const auto steps = static_cast<std::size_t>(held / ProgressStepFor(row.input.size()));
+        ASSERT_EQ(failed.window.captions.size(), steps);
+        EXPECT_TRUE(std::equal(failed.window.captions.begin(), failed.window.captions.end(),
+                               clean.window.captions.begin()));
+        EXPECT_EQ(std::count(failed.window.captions.begin(), failed.window.captions.end(),
+                             "Holovar (100%)"),
+                  0);
+    }
 }
 
 }  // namespace

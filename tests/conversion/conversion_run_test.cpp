@@ -143,8 +143,8 @@ TEST_F(ConversionRunTest, HandlesPendingEventsThroughoutTheRun) {
             << "no events were handled before the progress update at " << progress.done;
         events_until_now = progress.events_before;
     }
-    // The run's own thread converts every other buffer, handling events before each chunk.
-    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize / 2);
+    // Events before each chunk, and before each progress update.
+    EXPECT_GE(window_.events_calls, (size + kRunChunkSize - 1) / kRunChunkSize + 20);
 }
 
 TEST_F(ConversionRunTest, AnEmptyInputGivesAnEmptyCopyAndNoProgress) {

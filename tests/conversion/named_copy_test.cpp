@@ -59,9 +59,10 @@ TEST(NamedCopy, IsWrittenUnderItsNameAndTheRunSaysWhatItDid) {
         const std::string input = folder.PathOf("adresy.txt");
         WriteBytes(input, kNames);
         RecordingWindow window;
+        RunBuffers buffers;
 
         const RunResult result =
-            ConversionRun(input, folder.PathOf("prosty.txt"), row.settings, window);
+            ConversionRun(input, folder.PathOf("prosty.txt"), row.settings, window, buffers);
 
         EXPECT_EQ(result.copy_path, folder.PathOf("prosty.txt"));
         EXPECT_EQ(result.encoding, row.result.encoding);
@@ -82,8 +83,9 @@ TEST(NamedCopy, ThatIsTheInputIsRefusedAndTheInputKept) {
     for (const std::string_view copy : {"adresy.txt", "odkaz.txt"}) {
         SCOPED_TRACE(copy);
         RecordingWindow window;
+        RunBuffers buffers;
         try {
-            ConversionRun(input, folder.PathOf(copy), RunSettings{}, window);
+            ConversionRun(input, folder.PathOf(copy), RunSettings{}, window, buffers);
             ADD_FAILURE() << "the run wrote over its input";
         } catch (const platform::IoError& error) {
             EXPECT_EQ(std::string(error.what()), kOutputIsInputText);
@@ -112,12 +114,14 @@ TEST(StreamCopy, HoldsTheBytesOfTheFilesCopyWithItsProgress) {
     WriteBytes(input, text);
     const RunSettings settings{TextEncoding::kAuto, LetterSet::kCentralEuropean, true};
     RecordingWindow file_window;
-    ConversionRun(input, folder.PathOf("prosty.txt"), settings, file_window);
+    // One set of buffers for both runs, as holovar-cli keeps them from file to file.
+    RunBuffers buffers;
+    ConversionRun(input, folder.PathOf("prosty.txt"), settings, file_window, buffers);
     platform::ByteReader reader(input);
     CollectingSink sink;
     RecordingWindow window;
 
-    const RunResult result = ConversionRun(reader, text.size(), sink, settings, window);
+    const RunResult result = ConversionRun(reader, text.size(), sink, settings, window, buffers);
     reader.Close();
 
     EXPECT_EQ(ReadBytes(folder.PathOf("prosty.txt")), sink.Bytes());

@@ -279,6 +279,52 @@ TEST(TextUnaccenter, WindowsTextGivesWhatTheLetterTableGives) {
     EXPECT_EQ(Converted(TextEncoding::kWindows1250, text, cuts), expected);
 }
 
+struct HeldBackCase {
+    TextEncoding encoding;
+    std::string text;
+    std::size_t held;  // after the text was given as one chunk
+};
+
+TEST(TextUnaccenter, SaysHowManyOfItsInputBytesItHoldsBack) {
+    const HeldBackCase cases[] = {
+        {TextEncoding::kAuto, "plain ASCII", 0},
+        {TextEncoding::kAuto, "\xEF\xBB", 2},               // a byte-order mark's start
+        {TextEncoding::kAuto, "ab\xC5\xA1xxxxxxxxxx", 12},  // the undecided window
+        {TextEncoding::kUtf8, "ab\xC5", 1},                 // a letter's first byte
+        {TextEncoding::kUtf16Le, "\x41", 1},                // half a code unit
+        {TextEncoding::kWindows1250, "\xE8", 0},
+    };
+    for (const HeldBackCase& row : cases) {
+        SCOPED_TRACE(::testing::Message() << NameOf(row.encoding) << " " << row.text.size());
+        TextUnaccenter converter(row.encoding);
+        std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(row.text.size()));
+        converter.Convert({reinterpret_cast<const std::uint8_t*>(row.text.data()), row.text.size()},
+                          room);
+        EXPECT_EQ(converter.HeldBack(), row.held);
+        converter.Finish(room);
+        EXPECT_EQ(converter.HeldBack(), 0u);
+    }
+}
+
+TEST(TextUnaccenter, GivesOutEveryByteItTookButThoseItHoldsBack) {
+    // Windows-1250 decided from its window, in chunks that cut the window: byte for byte, what
+    // came out and what waits are what went in.
+    std::string text(1000, 'a');
+    for (std::size_t i = 0; i < 150'000; ++i) text += static_cast<char>(0x80 + i % 128);
+    TextUnaccenter converter(TextEncoding::kAuto);
+    std::size_t taken = 0;
+    std::size_t given = 0;
+    for (std::size_t chunk = 4099; taken < text.size(); taken += chunk) {
+        chunk = std::min(chunk, text.size() - taken);
+        std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(chunk));
+        given += converter.Convert(
+            {reinterpret_cast<const std::uint8_t*>(text.data()) + taken, chunk}, room);
+        EXPECT_EQ(given + converter.HeldBack(), taken + chunk) << "after " << taken + chunk;
+    }
+    EXPECT_EQ(converter.Encoding(), TextEncoding::kWindows1250);
+    EXPECT_EQ(converter.HeldBack(), 0u);
+}
+
 TEST(TextEncodingNames, NameEveryEncodingBothWays) {
     for (const TextEncodingName& entry : kTextEncodingNames) {
         EXPECT_EQ(TextEncodingNamed(entry.name), entry.encoding);

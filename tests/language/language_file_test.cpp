@@ -58,6 +58,20 @@ TEST(ReadLanguageText, ReadsTheFileAfreshEachTime) {
     EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "English");
 }
 
+TEST(LanguageFile, GivesEveryTextAsTheFileWasWhenItWasRead) {
+    const test_support::TempFolder folder;
+    test_support::WriteBytes(folder.PathOf("language.ini"), kCzechFile);
+    const LanguageFile file(folder.Path());
+    std::filesystem::remove(test_support::FileSystemPath(folder.PathOf("language.ini")));
+    EXPECT_EQ(file.CurrentLanguage(), "Česky");
+    EXPECT_EQ(file.Text("Česky", kLabel1Key), "Vyberte soubor s českými znaky");
+    EXPECT_EQ(file.Text("Česky", kMessTit1Key), "");
+    EXPECT_EQ(file.Text("Česky", kAboutOKKey), "&OK");
+    // The file is gone by now: the functions that read afresh give the built-in texts.
+    EXPECT_EQ(ReadCurrentLanguage(folder.Path()), "English");
+    EXPECT_EQ(LanguageFile(folder.Path()).Text("Česky", kLabel1Key), kLabel1Key.built_in);
+}
+
 TEST(ReadLanguageText, GivesTheBuiltInTextWhenTheFileCannotBeRead) {
     const test_support::TempFolder folder;
     std::filesystem::create_directory(test_support::FileSystemPath(folder.PathOf("language.ini")));

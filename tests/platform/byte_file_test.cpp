@@ -156,6 +156,16 @@ TEST_F(ByteWriterTest, RefusesAtOnceANameItCouldNotReplace) {
     EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"puvodni.txt", "slozka"}));
 }
 
+TEST_F(ByteWriterTest, ACopyKeepsItsOwnLengthWhateverItReserved) {
+    const std::string path = folder_.PathOf("kratka.txt");
+    const std::string_view bytes = "short";
+    ByteWriter writer(path, original_);
+    writer.Reserve(3 * kByteFileBufferSize);
+    writer.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    writer.PutInPlace();
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 TEST_F(ByteWriterTest, OthersMayReadTheOriginalMeanwhile) {
     ByteWriter writer(folder_.PathOf("vystup.txt"), original_);
     WriteInPieces(writer, "v", 1);
