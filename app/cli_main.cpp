@@ -164,10 +164,11 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
         from_stream ? holovar::platform::ByteReader(holovar::platform::OpenStandardInput())
                     : holovar::platform::ByteReader(std::string_view(input));
     const std::uint64_t size = from_stream ? 0 : reader.Size();
+    if (copy_path != kStandardStream) {
+        return holovar::ConversionRun(reader, size, copy_path, settings, window, buffers);
+    }
     holovar::RunResult result =
-        copy_path == kStandardStream
-            ? holovar::ConversionRun(reader, size, standard_output, settings, window, buffers)
-            : holovar::ConversionRun(reader, size, copy_path, settings, window, buffers);
+        holovar::ConversionRun(reader, size, standard_output, settings, window, buffers);
     reader.Close();
     return result;
 }

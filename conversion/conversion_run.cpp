@@ -46,9 +46,7 @@ RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    RunResult result = ConversionRun(input, size, copy_path, settings, front_end, buffers);
-    input.Close();
-    return result;
+    return ConversionRun(input, size, copy_path, settings, front_end, buffers);
 }
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
@@ -68,6 +66,8 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
     if (size > platform::kByteFileBufferSize) output.Reserve(size);
     RunResult result = ConversionRun(input, size, output, settings, front_end, buffers);
     refuse_the_input();
+    // A failure to close the input still leaves the name as it was.
+    input.Close();
     output.PutInPlace();
     result.copy_path = copy_path;
     return result;

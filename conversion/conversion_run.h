@@ -74,7 +74,7 @@ RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 // The same from an open input, such as standard input, of `size` bytes as far as known (0 shows
-// no progress).
+// no progress); the input is closed before the copy is put in place.
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 

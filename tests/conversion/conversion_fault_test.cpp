@@ -234,10 +234,12 @@ TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
         const Outcome failed = Run(row.input, failing, disk_full);
         ASSERT_TRUE(failed.error);
         EXPECT_STREQ(failed.error->what(), "Disk full");
+        // The bytes that the system took before the failure, which the copy's name never shows:
+        // it keeps the older copy.
         const std::size_t held = BytesWrittenAt(clean.calls, failing);
         ASSERT_LT(held, copy.size());
-        EXPECT_EQ(test_support::ReadBytes(output_), copy.substr(0, held));
-        // The bytes the copy holds are the input's first, one for one.
+        EXPECT_EQ(test_support::ReadBytes(output_), kOlderCopy);
+        // The bytes the system took are the input's first, one for one.
         ASSERT_EQ(copy.substr(0, held), row.input.substr(0, held));
         const auto steps = static_cast<std::size_t>(held / ProgressStepFor(row.input.size()));
         ASSERT_EQ(failed.window.captions.size(), steps);
