@@ -46,6 +46,8 @@ struct InputSize {
     std::string windows1250_twin;
     // Measured with a busy loop on every processor, on the file of an idle row before it.
     bool busy = false;
+    // Mixed with the neighbouring languages' words, converted with --letters=central-european.
+    bool central_european = false;
 };
 
 const InputSize kSizes[] = {
@@ -59,6 +61,8 @@ const InputSize kSizes[] = {
      "czech-utf8-256m-twin.txt"},
     {std::uint64_t{256} << 20, "256 MiB, every processor busy", "czech-256m.txt",
      InputEncoding::kWindows1250, "", true},
+    {std::uint64_t{256} << 20, "256 MiB UTF-8, Czech, Slovak, Polish", "mixed-utf8-256m.txt",
+     InputEncoding::kUtf8, "mixed-utf8-256m-twin.txt", false, true},
 };
 
 // Many small files converted in one call, against cp copying them into a folder.
@@ -82,6 +86,10 @@ bool OnWindows1250(const InputSize& input) {
 }
 
 bool OnEvery(const InputSize&) { return true; }
+
+bool OnCzech(const InputSize& input) { return !input.central_european; }
+
+bool OnCentralEuropean(const InputSize& input) { return input.central_european; }
 
 bool OnSmallUtf8(const InputSize& input) {
     return input.encoding == InputEncoding::kUtf8 && input.bytes <= kMostBytesForPeers;
@@ -142,7 +150,12 @@ std::vector<Row> Rows(const Programs& programs) {
          },
          [](const std::string&) { return std::string("tr-copy.txt"); }, true},
         {"holovar-cli", Expected::kTrOutput, holovar_cli, holovar_output, true, false, false,
-         OnEvery},
+         OnCzech},
+        {"holovar-cli --letters=central-european", Expected::kTrOutput,
+         [&programs](const std::string& input) {
+             return Command{{programs.holovar_cli, "--letters=central-european", input}};
+         },
+         holovar_output, true, false, false, OnCentralEuropean},
         {"holovar-cli.exe under Wine", Expected::kTrOutput,
          [&programs](const std::string& input) {
              return Command{{"wine", programs.holovar_cli_exe, input}};
@@ -372,7 +385,7 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     for (const InputSize& size : kSizes) {
         if (size.busy) continue;
         if (size.encoding == InputEncoding::kUtf8) {
-            WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes);
+            WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes, size.central_european);
         } else {
             WriteCzechText(size.file, size.bytes);
         }
@@ -398,8 +411,15 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
         const std::string reference = "reference.txt";
         const std::string& text =
             size.encoding == InputEncoding::kUtf8 ? size.windows1250_twin : size.file;
-        RunTimed(rows[kTrRow].command(text));
-        std::filesystem::rename(rows[kTrRow].output(text), reference);
+        if (size.central_european) {
+            RunTimed(
+                Command{{"tr", CentralEuropeanAccentedLetters(), CentralEuropeanPlainLetters()},
+                        text,
+                        reference});
+        } else {
+            RunTimed(rows[kTrRow].command(text));
+            std::filesystem::rename(rows[kTrRow].output(text), reference);
+        }
 
         std::vector<Measurement> measurements(rows.size());
         std::optional<BusyProcessors> busy;
@@ -440,7 +460,8 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
               << "wait: the longest a message posted to the window waited before the window took "
               << "it, in any round. Accented letters are " << Format("%.1f", share * 100)
               << "% of the input's bytes; the UTF-8 inputs hold the same text, and the copies "
-              << "of their rows are compared with tr's of it in Windows-1250.\n\n"
+              << "of their rows are compared with tr's of it in Windows-1250 (with the 80 "
+              << "letters of --letters=central-european on the mixed text).\n\n"
               << table.Markdown();
     if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
     return all_right ? 0 : 1;

@@ -39,6 +39,27 @@ constexpr std::u16string_view kWordList =
     u"Jihlava Šumava Vltava Tomáš Jiří Petr Jana Marie Kateřina Věra Šárka Žofie Čeněk "
     u"Řehoř Dušan Ťápal Ďurovič";
 
+// The letters of the neighbouring languages, with the Czech ones, in words that Czech text
+// carries: names of people and places, and a few common words; every one of them is in
+// Windows-1250.
+constexpr std::u16string_view kNeighbourWordList =
+    u"Ľubomír Łódź ďalší môže päť štvrť kôň mäso ľudia Ľudovít Ján Košice Žilina Prešov "
+    u"Trenčín vĺčik žĺtok Kraków Wrocław Gdańsk Poznań Białystok łąka źródło żółty część się "
+    u"będzie jeść zięć gęś mąż książka ćma ślub Śląsk Józef Małgorzata Łukasz Paweł Győr Erdős "
+    u"hűség tűz Timişoara Ţară Brăila Înalt Çelik Noël François Müller Köln Grüße Straße "
+    u"Đorđe Ŕ Ĺ Ą Ć Ę Ń Ő Ś Ş Ű Ź Ż Ä Â Ă Ç Ë Î Ô Ö Ü Đ";
+
+// The letters with a mark that Windows-1250 holds, and at the same positions their plain
+// letters: the Czech 30, then the 25 of the neighbouring languages in capitals and small.
+constexpr std::u16string_view kCentralEuropeanAccented =
+    u"ŠŤŽšťžÁČÉĚÍĎŇÓŘŮÚÝáčéěíďňóřůúý"
+    u"ĄĆĘĹĽŁŃŐŔŚŞŢŰŹŻÄÂĂÇËÎÔÖÜĐąćęĺľłńőŕśşţűźżäâăçëîôöüđ";
+constexpr std::u16string_view kCentralEuropeanPlain =
+    u"STZstzACEEIDNORUUYaceeidnoruuy"
+    u"ACELLLNORSSTUZZAAACEIOOUDacelllnorsstuzzaaaceiooud";
+static_assert(kCentralEuropeanAccented.size() == 80 &&
+              kCentralEuropeanPlain.size() == kCentralEuropeanAccented.size());
+
 constexpr std::size_t kLineWidth = 72;
 
 // The small accented letters and, at the same places, their capitals.
@@ -67,7 +88,7 @@ std::vector<std::u16string_view> Words(std::u16string_view text) {
 
 class TextSource {
   public:
-    TextSource() : words_(Words(kWordList)) {
+    explicit TextSource(std::u16string_view word_list) : words_(Words(word_list)) {
         double total = 0;
         for (std::size_t place = 0; place < words_.size(); ++place) {
             total += 1.0 / static_cast<double>(place + 1);
@@ -148,6 +169,14 @@ std::string AccentedLetters() { return platform::Windows1250FromUtf16(kAccented)
 
 std::string PlainLetters() { return platform::Windows1250FromUtf16(kPlain); }
 
+std::string CentralEuropeanAccentedLetters() {
+    return platform::Windows1250FromUtf16(kCentralEuropeanAccented);
+}
+
+std::string CentralEuropeanPlainLetters() {
+    return platform::Windows1250FromUtf16(kCentralEuropeanPlain);
+}
+
 namespace {
 
 std::ofstream OutputFile(const std::string& path) {
@@ -165,7 +194,7 @@ void Write(std::ofstream& file, std::string_view bytes) {
 
 void WriteCzechText(const std::string& path, std::uint64_t size) {
     std::ofstream file = OutputFile(path);
-    TextSource source;
+    TextSource source(kWordList);
     for (std::uint64_t left = size; left > 0;) {
         const std::string block = source.NextBlock();
         const std::uint64_t count = std::min<std::uint64_t>(left, block.size());
@@ -176,10 +205,13 @@ void WriteCzechText(const std::string& path, std::uint64_t size) {
 }
 
 void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows1250_path,
-                        std::uint64_t size) {
+                        std::uint64_t size, bool with_neighbours) {
     std::ofstream utf8 = OutputFile(utf8_path);
     std::ofstream windows1250 = OutputFile(windows1250_path);
-    TextSource source;
+    // The neighbours' words first, so that they come often, then the Czech ones.
+    const std::u16string mixed =
+        std::u16string(kNeighbourWordList) + u" " + std::u16string(kWordList);
+    TextSource source(with_neighbours ? std::u16string_view(mixed) : kWordList);
     for (std::uint64_t left = size; left > 0;) {
         std::string block = source.NextBlock();
         std::string converted = platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block));

@@ -12,15 +12,21 @@ namespace holovar::bench {
 std::string AccentedLetters();
 std::string PlainLetters();
 
+// The same for the 80 letters with a mark that Windows-1250 holds (holovar-cli
+// --letters=central-european): the Czech 30 and those of the neighbouring languages.
+std::string CentralEuropeanAccentedLetters();
+std::string CentralEuropeanPlainLetters();
+
 // Writes `size` bytes to `path`: sentences of common Czech words, capitals at their starts,
 // CRLF lines of at most 72 columns, paragraphs, and now and then a heading in capitals.
 void WriteCzechText(const std::string& path, std::uint64_t size);
 
 // Writes the same kind of text as UTF-8, `size` bytes of it, to `utf8_path`, and the same text
 // in Windows-1250 to `windows1250_path`, for tr to give the copy to compare with. Both end in
-// a line end, with blanks before it where a letter would have crossed it.
+// a line end, with blanks before it where a letter would have crossed it. `with_neighbours`
+// mixes in words of Slovak, Polish and the other languages whose letters Windows-1250 holds.
 void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows1250_path,
-                        std::uint64_t size);
+                        std::uint64_t size, bool with_neighbours = false);
 
 // The share of `text`'s bytes that are among the 30 accented letters.
 double AccentedShare(std::string_view text);
