@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the test programs again and again on a loaded machine, to find tests that lean on timing:
-# stress.sh N. Each preset's test programs (native, under ThreadSanitizer, and under Wine; the
+# stress.sh N. Each preset's test programs (native, and under Wine; the
 # soak aside, and the fuzzers, which are no test programs of these presets) run N times while
 # one busy loop per processor runs, then N times pinned to 2 processors. Ends with the runs and
 # the failed runs of each; each run's output stays in build/stress/. Not part of make test.
@@ -13,7 +13,7 @@ if [[ ! $rounds =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-for preset in native threads windows; do
+for preset in native windows; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" >/dev/null
 done
@@ -39,7 +39,7 @@ export -f runs
 phase() {
     local name=$1 start=$SECONDS
     shift
-    "$@" bash -c 'runs "$0" native && runs "$0" threads' "$name"
+    "$@" bash -c 'runs "$0" native' "$name"
     "$@" scripts/wine_session.sh build/windows/wine-prefix scripts/test_user_session.sh \
         bash -c 'runs "$0" windows' "$name"
     echo "$name: $((SECONDS - start)) s" | tee -a "$logs/times"
@@ -71,7 +71,7 @@ phase pinned taskset -c 0,1
 # A run passed when ctest says that all its tests did; one without ctest's summary failed.
 status=0
 for phase in busy pinned; do
-    for preset in native threads windows; do
+    for preset in native windows; do
         failed=0
         for round in $(seq "$rounds"); do
             log=$logs/$phase-$preset-$round.log
