@@ -46,7 +46,7 @@ constexpr std::u16string_view kNeighbourWordList =
     u"Ľubomír Łódź ďalší môže päť štvrť kôň mäso ľudia Ľudovít Ján Košice Žilina Prešov "
     u"Trenčín vĺčik žĺtok Kraków Wrocław Gdańsk Poznań Białystok łąka źródło żółty część się "
     u"będzie jeść zięć gęś mąż książka ćma ślub Śląsk Józef Małgorzata Łukasz Paweł Győr Erdős "
-    u"hűség tűz Timişoara Ţară Brăila Înalt Çelik Noël François Müller Köln Grüße Straße "
+    u"hűség tűz Timişoara Ţară Brăila Înalt Çelik Noël François Müller Köln Grün Jürgen "
     u"Đorđe Ŕ Ĺ Ą Ć Ę Ń Ő Ś Ş Ű Ź Ż Ä Â Ă Ç Ë Î Ô Ö Ü Đ";
 
 // The letters with a mark that Windows-1250 holds, and at the same positions their plain
