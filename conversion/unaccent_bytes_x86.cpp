@@ -15,41 +15,65 @@ namespace {
 
 // The table seen as 16 rows of 16 bytes, a row for each high nibble: a vector shuffle looks up
 // 16 bytes at once by their low nibbles in one row. Only the rows that change a byte are kept,
-// each as the amounts to add (modulo 256) to turn a byte into its letter.
+// each as the amounts to add (modulo 256) to turn a byte into its letter. A row that adds the
+// same as the row 0x20 above it, as capitals and their small letters do in Windows-1250 and
+// ISO 8859-2, stands for both: it is found by the high nibble with its bit 1 set.
 struct NibbleRow {
     std::uint8_t high;
+    bool with_row_above;
     std::array<std::uint8_t, 16> additions;
 };
 
-constexpr bool RowChangesAByte(const ByteTable& table, unsigned high) {
+constexpr std::array<std::uint8_t, 16> RowAdditions(const ByteTable& table, unsigned high) {
+    std::array<std::uint8_t, 16> additions{};
     for (unsigned low = 0; low < 16; ++low) {
-        if (table[high * 16 + low] != high * 16 + low) return true;
+        const unsigned byte = high * 16 + low;
+        additions[low] = static_cast<std::uint8_t>(table[byte] - byte);
     }
-    return false;
+    return additions;
 }
 
-constexpr std::size_t ChangingRowCount(const ByteTable& table) {
+constexpr bool RowChangesAByte(const ByteTable& table, unsigned high) {
+    return RowAdditions(table, high) != std::array<std::uint8_t, 16>{};
+}
+
+constexpr bool SameAsRowAbove(const ByteTable& table, unsigned high) {
+    return (high & 2) == 0 && RowAdditions(table, high) == RowAdditions(table, high | 2);
+}
+
+// Whether the row needs a row of its own: it changes a byte, and the row below does not stand
+// for it.
+constexpr bool RowKept(const ByteTable& table, unsigned high) {
+    return RowChangesAByte(table, high) && !((high & 2) != 0 && SameAsRowAbove(table, high & ~2u));
+}
+
+constexpr std::size_t KeptRowCount(const ByteTable& table) {
     std::size_t count = 0;
-    for (unsigned high = 0; high < 16; ++high) count += RowChangesAByte(table, high) ? 1 : 0;
+    for (unsigned high = 0; high < 16; ++high) count += RowKept(table, high) ? 1 : 0;
     return count;
 }
 
 template <CodePage kPage, LetterSet kLetters>
 constexpr auto MakeNibbleRows() {
     constexpr const ByteTable& table = UnaccentTable(kPage, kLetters);
-    std::array<NibbleRow, ChangingRowCount(table)> rows{};
+    std::array<NibbleRow, KeptRowCount(table)> rows{};
     std::size_t next = 0;
     for (unsigned high = 0; high < 16; ++high) {
-        if (!RowChangesAByte(table, high)) continue;
-        rows[next].high = static_cast<std::uint8_t>(high);
-        for (unsigned low = 0; low < 16; ++low) {
-            const unsigned byte = high * 16 + low;
-            rows[next].additions[low] = static_cast<std::uint8_t>(table[byte] - byte);
-        }
-        ++next;
+        if (!RowKept(table, high)) continue;
+        rows[next++] = {static_cast<std::uint8_t>(high), SameAsRowAbove(table, high),
+                        RowAdditions(table, high)};
     }
     return rows;
 }
+
+// The high nibble that finds the row: with bit 1 set for a row that stands for the row above
+// it too, when bit 1 is set in the bytes' nibbles as well.
+constexpr char MatchedNibble(const NibbleRow& row) {
+    return static_cast<char>(row.with_row_above ? row.high | 2 : row.high);
+}
+
+// The Czech letters' capitals and small letters share their rows: 4 rows, not 6.
+static_assert(KeptRowCount(UnaccentTable(CodePage::kWindows1250, LetterSet::kCzech)) == 4);
 
 template <CodePage kPage, LetterSet kLetters>
 constexpr auto kNibbleRows = MakeNibbleRows<kPage, kLetters>();
@@ -80,14 +104,15 @@ struct Ssse3Vector {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(input));
         const __m128i low = _mm_and_si128(bytes, nibble);
         const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
+        const __m128i high_bit_1_set = _mm_or_si128(high, _mm_set1_epi8(2));
         __m128i result = bytes;
         ((result = _mm_add_epi8(
               result,
-              _mm_and_si128(
-                  _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                                       rows[Rows].additions.data())),
-                                   low),
-                  _mm_cmpeq_epi8(high, _mm_set1_epi8(static_cast<char>(rows[Rows].high)))))),
+              _mm_and_si128(_mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                                 rows[Rows].additions.data())),
+                                             low),
+                            _mm_cmpeq_epi8(rows[Rows].with_row_above ? high_bit_1_set : high,
+                                           _mm_set1_epi8(MatchedNibble(rows[Rows])))))),
          ...);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(output), result);
     }
@@ -103,15 +128,16 @@ struct Avx2Vector {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
         const __m256i low = _mm256_and_si256(bytes, nibble);
         const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+        const __m256i high_bit_1_set = _mm256_or_si256(high, _mm256_set1_epi8(2));
         __m256i result = bytes;
         ((result = _mm256_add_epi8(
-              result,
-              _mm256_and_si256(
-                  _mm256_shuffle_epi8(
-                      _mm256_broadcastsi128_si256(_mm_loadu_si128(
-                          reinterpret_cast<const __m128i*>(rows[Rows].additions.data()))),
-                      low),
-                  _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(rows[Rows].high)))))),
+              result, _mm256_and_si256(
+                          _mm256_shuffle_epi8(
+                              _mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                  reinterpret_cast<const __m128i*>(rows[Rows].additions.data()))),
+                              low),
+                          _mm256_cmpeq_epi8(rows[Rows].with_row_above ? high_bit_1_set : high,
+                                            _mm256_set1_epi8(MatchedNibble(rows[Rows])))))),
          ...);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(output), result);
     }
