@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
                 Convert(input, options.copy, options.settings, standard_output, window, buffers);
             window.ClearProgress();
             if (options.verbose) {
-                WriteText(Stream::kError, holovar::RunReport(InputName(input), result));
+                errors_written &=
+                    WriteText(Stream::kError, holovar::RunReport(InputName(input), result));
             }
             if (!result.copy_path.empty()) window.ShowMessage(prefix + result.copy_path + ".");
         } catch (const holovar::platform::IoError& error) {

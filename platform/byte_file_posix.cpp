@@ -172,8 +172,9 @@ PendingFile CreateBeside(std::string_view path, NativeFile original) {
     CheckReplaceable(pending.path);
     struct stat status {};
     if (file_calls::Fstat(Descriptor(original), &status) != 0) ThrowLastIoError();
-    // The original's permission bits, which the open masks with the umask, as cp does.
-    const mode_t mode = status.st_mode & 0777;
+    // The original's permission bits, which the open masks with the umask, as cp does. A pipe,
+    // a terminal or a device has none that a file should take: the copy gets a new file's.
+    const mode_t mode = S_ISREG(status.st_mode) ? status.st_mode & 0777 : 0666;
     std::string folder(DirectoryPart(path));
     if (folder.empty()) folder = ".";
     pending.file = OpenRetried(folder, O_TMPFILE | O_WRONLY, mode);

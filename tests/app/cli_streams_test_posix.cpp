@@ -50,6 +50,26 @@ const StreamCase kStreamCases[] = {
      "Changes were saved to file dopis2.txt.\nholovar-cli: cannot write standard error\n",
      "",
      {"dopis2.txt"}},
+    {"standard error closed, with the lines of --verbose",
+     "2>&-",
+     {"-v", "dopis.txt", "kniha.txt"},
+     "Changes were saved to file dopis2.txt.\nChanges were saved to file kniha2.txt.\n"
+     "holovar-cli: cannot write standard error\n",
+     "",
+     {"dopis2.txt", "kniha2.txt"}},
+    {"standard error full, with the lines of --verbose",
+     "2>/dev/full",
+     {"--verbose", "dopis.txt", "kniha.txt"},
+     "Changes were saved to file dopis2.txt.\nChanges were saved to file kniha2.txt.\n"
+     "holovar-cli: cannot write standard error\n",
+     "",
+     {"dopis2.txt", "kniha2.txt"}},
+    {"standard error full, with the line of --verbose of a filter",
+     "2>/dev/full <dopis.txt",
+     {"-v", "-o", "prosty.txt"},
+     "Changes were saved to file prosty.txt.\nholovar-cli: cannot write standard error\n",
+     "",
+     {"prosty.txt"}},
 };
 
 TEST(HolovarCli, MakesTheCopiesAndSaysWhichStreamFailedOnTheOther) {

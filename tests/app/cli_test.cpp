@@ -429,5 +429,49 @@ TEST(HolovarCli, FiltersAPipeByteForByte) {
     }
 }
 
+struct FailingOutputCase {
+    std::string_view what;
+    test_support::OutputKind output_kind;
+};
+
+TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
+    const FailingOutputCase cases[] = {
+        {"a file that cannot be written", test_support::OutputKind::kReadOnlyFile},
+        {"a pipe without a reader", test_support::OutputKind::kPipeWithoutReader},
+    };
+    for (const FailingOutputCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        TempFolder streams;
+        test_support::ProgramRun run{
+            HOLOVAR_CLI_PROGRAM,      {}, folder.Path(),       streams.PathOf("stdout"),
+            streams.PathOf("stderr"), "", Repeated("", kCzech)};
+        run.output_kind = row.output_kind;
+
+        EXPECT_EQ(test_support::RunProgram(run), 1);
+        const std::string error = ReadBytes(run.error_file).value_or("");
+        EXPECT_TRUE(error.starts_with("holovar-cli: standard output: ")) << error;
+        EXPECT_TRUE(error.ends_with(".\n")) << error;
+        EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+        if (row.output_kind == test_support::OutputKind::kReadOnlyFile) {
+            EXPECT_EQ(ReadBytes(run.output_file), "");
+        }
+        EXPECT_TRUE(folder.Names().empty()) << "a file left in the folder";
+    }
+}
+
+TEST(HolovarCli, WithNoFileAndATerminalOnStandardInputIsAUsageError) {
+    TempFolder folder;
+    TempFolder streams;
+    test_support::ProgramRun run{
+        HOLOVAR_CLI_PROGRAM, {}, folder.Path(), streams.PathOf("stdout"), streams.PathOf("stderr")};
+    run.input_is_terminal = true;
+
+    EXPECT_EQ(test_support::RunProgram(run), 2);
+    EXPECT_EQ(ReadBytes(run.error_file),
+              "holovar-cli: no file named\nTry 'holovar-cli --help' for more information.\n");
+    EXPECT_EQ(ReadBytes(run.output_file), "");
+}
+
 }  // namespace
 }  // namespace holovar

@@ -7,16 +7,27 @@
 
 namespace holovar::test_support {
 
+// What the program's standard output is.
+enum class OutputKind {
+    kFile,               // `output_file`, for writing
+    kReadOnlyFile,       // `output_file`, opened for reading only: every write fails
+    kPipeWithoutReader,  // a pipe whose reading end is closed: every write fails
+};
+
 struct ProgramRun {
     std::string program;                 // the program file
     std::vector<std::string> arguments;  // passed exactly as they stand
     std::string working_folder;
-    std::string output_file;      // receives its standard output
+    std::string output_file;      // receives its standard output, as `output_kind` says
     std::string error_file;       // receives its standard error
     std::string input_file = {};  // gives its standard input; the null device when empty
     // Written into a pipe that is its standard input, in place of `input_file`; the pipe is
     // closed after them, or once the program stops reading.
     std::optional<std::string> piped_input = {};
+    OutputKind output_kind = OutputKind::kFile;
+    // Standard input a terminal, on Windows a console, in place of `input_file`; the program
+    // sees it as one, and reading it would wait for a user.
+    bool input_is_terminal = false;
 };
 
 // The program's exit status; throws std::runtime_error when it cannot be started or did not

@@ -1,5 +1,6 @@
 // Runs a program on POSIX: fork, redirect, change folder, exec, wait.
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,14 +16,14 @@ namespace holovar::test_support {
 namespace {
 
 // In the child after fork(): nothing that allocates, only system calls.
-// `pipe_end` is the reading end of the piped input, or -1.
-[[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv, int pipe_end) {
-    const int output = ::open(run.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+// `input` and `output` are the descriptors of standard input and output, or -1 for a file
+// that the child opens itself.
+[[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv, int input, int output) {
+    if (output < 0) output = ::open(run.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int error = ::open(run.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int input =
-        pipe_end >= 0
-            ? pipe_end
-            : ::open(run.input_file.empty() ? "/dev/null" : run.input_file.c_str(), O_RDONLY);
+    if (input < 0) {
+        input = ::open(run.input_file.empty() ? "/dev/null" : run.input_file.c_str(), O_RDONLY);
+    }
     if (output >= 0 && error >= 0 && input >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
         ::dup2(error, STDERR_FILENO) >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
         ::chdir(run.working_folder.c_str()) == 0) {
@@ -42,6 +43,33 @@ void Feed(int pipe_end, std::string_view bytes) {
     ::close(pipe_end);
 }
 
+// The program's side of a new terminal; `master` gets ours, which keeps it open.
+int OpenTerminal(int& master) {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        throw std::runtime_error("no terminal");
+    }
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) throw std::runtime_error("no terminal");
+    return terminal;
+}
+
+// The program's standard output when it is no file opened for writing; -1 when it is.
+int OpenOutput(const ProgramRun& run) {
+    switch (run.output_kind) {
+        case OutputKind::kFile:
+            return -1;
+        case OutputKind::kReadOnlyFile:
+            return ::open(run.output_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        case OutputKind::kPipeWithoutReader:
+            break;
+    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    ::close(ends[0]);
+    return ends[1];
+}
+
 }  // namespace
 
 int RunProgram(const ProgramRun& run) {
@@ -52,24 +80,30 @@ int RunProgram(const ProgramRun& run) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    int pipe_ends[2] = {-1, -1};
-    if (run.piped_input) {
-        // A program that stops reading must not end the test program with it.
+    // A program that stops reading, or a pipe with no reader, must not end the test program.
+    if (run.piped_input || run.output_kind == OutputKind::kPipeWithoutReader) {
         std::signal(SIGPIPE, SIG_IGN);
-        if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    }
+    int pipe_ends[2] = {-1, -1};
+    if (run.piped_input && ::pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    int terminal_master = -1;
+    const int input = run.input_is_terminal ? OpenTerminal(terminal_master) : pipe_ends[0];
+    const int output = OpenOutput(run);
+    if (run.output_kind != OutputKind::kFile && output < 0) {
+        throw std::runtime_error("cannot open the standard output");
     }
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("cannot start " + run.program);
-    if (child == 0) StartInChild(run, argv.data(), pipe_ends[0]);
-    if (run.piped_input) {
-        ::close(pipe_ends[0]);
-        Feed(pipe_ends[1], *run.piped_input);
-    }
+    if (child == 0) StartInChild(run, argv.data(), input, output);
+    if (input >= 0) ::close(input);
+    if (output >= 0) ::close(output);
+    if (run.piped_input) Feed(pipe_ends[1], *run.piped_input);
 
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) throw std::runtime_error("cannot wait for " + run.program);
     }
+    if (terminal_master >= 0) ::close(terminal_master);
     if (!WIFEXITED(status)) throw std::runtime_error(run.program + " did not exit");
     if (WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + run.program);
     return WEXITSTATUS(status);

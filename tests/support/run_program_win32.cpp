@@ -1,4 +1,5 @@
 // Runs a program on Windows: CreateProcessW with the standard handles set to files.
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,13 +27,65 @@ class OwnedHandle {
     HANDLE handle_;
 };
 
-// A file that the started program inherits as one of its standard handles.
-OwnedHandle CreateInheritedFile(const std::string& path) {
+// A file that the started program inherits as one of its standard handles; with `access`
+// GENERIC_READ, an empty one that it cannot write.
+OwnedHandle CreateInheritedFile(const std::string& path, DWORD access = GENERIC_WRITE) {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE file = ::CreateFileW(platform::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+    const HANDLE file = ::CreateFileW(platform::Wide(path).c_str(), access, FILE_SHARE_READ,
                                       &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path);
     return OwnedHandle(file);
+}
+
+// The writing end of a pipe whose reading end is closed, which the started program inherits.
+OwnedHandle CreatePipeWithoutReader() {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE reading = nullptr;
+    HANDLE writing = nullptr;
+    if (!::CreatePipe(&reading, &writing, &inherited, 0)) throw std::runtime_error("no pipe");
+    ::CloseHandle(reading);
+    return OwnedHandle(writing);
+}
+
+OwnedHandle CreateInheritedOutput(const ProgramRun& run) {
+    switch (run.output_kind) {
+        case OutputKind::kFile:
+            break;
+        case OutputKind::kReadOnlyFile:
+            return CreateInheritedFile(run.output_file, GENERIC_READ);
+        case OutputKind::kPipeWithoutReader:
+            return CreatePipeWithoutReader();
+    }
+    return CreateInheritedFile(run.output_file);
+}
+
+// The console's input, which the started program inherits with the console itself. Wine starts
+// a program whose standard handles are no console on a console without a window, whose input
+// cannot be opened: the test program then gets a console of its own, its standard handles left
+// as they were.
+OwnedHandle OpenInheritedConsoleInput() {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const auto open = [&] {
+        return ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0,
+                             nullptr);
+    };
+    HANDLE console = open();
+    if (console == INVALID_HANDLE_VALUE) {
+        const DWORD streams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+        HANDLE handles[std::size(streams)];
+        for (std::size_t index = 0; index < std::size(streams); ++index) {
+            handles[index] = ::GetStdHandle(streams[index]);
+        }
+        ::FreeConsole();
+        const bool allocated = ::AllocConsole() != 0;
+        for (std::size_t index = 0; index < std::size(streams); ++index) {
+            ::SetStdHandle(streams[index], handles[index]);
+        }
+        if (allocated) console = open();
+    }
+    if (console == INVALID_HANDLE_VALUE) throw std::runtime_error("no console");
+    return OwnedHandle(console);
 }
 
 // A file, or the null device, that the started program inherits as its standard input.
@@ -114,7 +167,7 @@ int RunProgram(const ProgramRun& run) {
         AppendQuoted(line, platform::Wide(argument));
     }
 
-    const OwnedHandle output = CreateInheritedFile(run.output_file);
+    const OwnedHandle output = CreateInheritedOutput(run);
     const OwnedHandle error = CreateInheritedFile(run.error_file);
     const InputPipe pipe = run.piped_input ? CreateInputPipe() : InputPipe{};
     std::optional<OwnedHandle> pipe_writing;
@@ -122,12 +175,13 @@ int RunProgram(const ProgramRun& run) {
     // Only the program keeps the reading end once started, so that its end breaks the pipe.
     std::optional<OwnedHandle> pipe_reading;
     pipe_reading.emplace(pipe.reading);
-    const OwnedHandle input =
-        run.piped_input ? OwnedHandle(nullptr) : OpenInheritedInput(run.input_file);
+    const OwnedHandle input = run.input_is_terminal ? OpenInheritedConsoleInput()
+                              : run.piped_input     ? OwnedHandle(nullptr)
+                                                    : OpenInheritedInput(run.input_file);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = run.piped_input ? pipe.reading : input.get();
+    startup.hStdInput = run.piped_input && !run.input_is_terminal ? pipe.reading : input.get();
     startup.hStdOutput = output.get();
     startup.hStdError = error.get();
     PROCESS_INFORMATION started{};
