@@ -238,7 +238,9 @@ int main(int argc, char** argv) {
         status = kSomeFailed;
     }
     if (!errors_written) {
-        WriteText(Stream::kOutput, "holovar-cli: cannot write standard error\n");
+        // Standard output that carries a copy gets nothing else: the status alone says it.
+        if (!copy_to_output)
+            WriteText(Stream::kOutput, "holovar-cli: cannot write standard error\n");
         status = kSomeFailed;
     }
     return status;

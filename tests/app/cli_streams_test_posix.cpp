@@ -1,6 +1,7 @@
 // holovar-cli where its standard output or standard error cannot be written (closed, or a full
 // device): the copies are made all the same, the status is 1, and the stream that still works
-// says which failed. And its errors name the file at fault: the copy's name, or the input.
+// says which failed, unless it carries a copy. And its errors name the file at fault: the copy's
+// name, or the input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +71,13 @@ const StreamCase kStreamCases[] = {
      "Changes were saved to file prosty.txt.\nholovar-cli: cannot write standard error\n",
      "",
      {"prosty.txt"}},
+    // Standard output that carries the copy gets nothing but the copy: the status says it.
+    {"standard error full, with the line of --verbose of a filter to standard output",
+     "2>/dev/full <dopis.txt",
+     {"-v"},
+     "Caj\n",
+     "",
+     {}},
 };
 
 TEST(HolovarCli, MakesTheCopiesAndSaysWhichStreamFailedOnTheOther) {
