@@ -1,6 +1,8 @@
-// The vector versions of the letter tables' buffer loop for x86 processors: SSSE3 and AVX2,
-// one body over each processor's vectors, and AVX-512BW with a lookup of its own; and the list
-// of those this processor can run.
+// The vector versions of the letter tables' buffer loop for x86 processors (SSSE3 and AVX2),
+// one body over each processor's vectors, and the list of those this processor can run.
+// AVX-512 without VBMI does not pay here: a run with it was no faster over 256 MiB, the
+// processor's lower clock for 512-bit work slowing the system's copies, and many small files
+// took a fifth longer.
 #include <immintrin.h>
 
 #include <array>
@@ -155,53 +157,6 @@ template <CodePage kPage, LetterSet kLetters>
     UnaccentVectors<Avx2Vector, kPage, kLetters>(input, count, output);
 }
 
-// The table's upper half, the bytes of 0x80 and above, as 64 pairs of bytes: two vectors of
-// AVX-512BW's 16-bit elements that one two-table permute looks up by any 6-bit index.
-template <CodePage kPage, LetterSet kLetters>
-alignas(64) constexpr auto kUpperHalf = [] {
-    constexpr const ByteTable& table = UnaccentTable(kPage, kLetters);
-    std::array<std::uint8_t, 128> half{};
-    for (std::size_t i = 0; i < half.size(); ++i) half[i] = table[128 + i];
-    return half;
-}();
-
-// Where each byte of a 16-byte lane finds its 16-bit pair: the pair's first byte.
-alignas(64) constexpr auto kPairStarts = [] {
-    std::array<std::uint8_t, 64> starts{};
-    for (std::size_t i = 0; i < starts.size(); ++i) starts[i] = static_cast<std::uint8_t>(i & 14);
-    return starts;
-}();
-
-// 64 bytes at a time, the whole upper half looked up at once whatever the letters, where the
-// rows' loop needs a shuffle and a comparison for each row that changes a byte: each byte's
-// pair is found by the byte's bits 1 to 6, twice (once for the even bytes, once for the odd
-// ones, as their 16-bit elements' low and high halves), and a shuffle takes from it the byte
-// that bit 0 names. The bytes below 0x80 stay.
-template <CodePage kPage, LetterSet kLetters>
-[[gnu::target("avx512bw"), gnu::force_align_arg_pointer]] void UnaccentAvx512(
-    const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
-    const __m512i low_pairs = _mm512_load_si512(kUpperHalf<kPage, kLetters>.data());
-    const __m512i high_pairs = _mm512_load_si512(kUpperHalf<kPage, kLetters>.data() + 64);
-    const __m512i pair_starts = _mm512_load_si512(kPairStarts.data());
-    const __m512i bit_0 = _mm512_set1_epi8(1);
-    constexpr __mmask64 kOddBytes = 0xAAAAAAAAAAAAAAAAull;
-    std::size_t done = 0;
-    for (; done + 64 <= count; done += 64) {
-        const __m512i bytes = _mm512_loadu_si512(input + done);
-        const __m512i even_pairs =
-            _mm512_permutex2var_epi16(low_pairs, _mm512_srli_epi16(bytes, 1), high_pairs);
-        const __m512i odd_pairs =
-            _mm512_permutex2var_epi16(low_pairs, _mm512_srli_epi16(bytes, 9), high_pairs);
-        const __m512i in_pair = _mm512_add_epi8(pair_starts, _mm512_and_si512(bytes, bit_0));
-        const __m512i looked_up =
-            _mm512_mask_blend_epi8(kOddBytes, _mm512_shuffle_epi8(even_pairs, in_pair),
-                                   _mm512_shuffle_epi8(odd_pairs, in_pair));
-        _mm512_storeu_si512(output + done,
-                            _mm512_mask_mov_epi8(bytes, _mm512_movepi8_mask(bytes), looked_up));
-    }
-    UnaccentBytesPlain<kPage, kLetters>(input + done, count - done, output + done);
-}
-
 }  // namespace
 
 std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
@@ -214,9 +169,6 @@ std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, Lette
         }
         if (__builtin_cpu_supports("avx2")) {
             versions.push_back({"avx2", &UnaccentAvx2<kPage, kLetters>});
-        }
-        if (__builtin_cpu_supports("avx512bw")) {
-            versions.push_back({"avx512bw", &UnaccentAvx512<kPage, kLetters>});
         }
         return versions;
     });
