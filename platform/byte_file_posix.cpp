@@ -50,13 +50,19 @@ void CheckReplaceable(const std::string& path) {
     }
 }
 
-// Gives the open file without a name a hidden name of its own; false, with errno set, on failure.
-bool NameUnnamed(detail::PendingFile& pending) {
+// Gives the open file without a name the name `name`, which must be free: a link replaces
+// nothing. False, with errno set, on failure (EEXIST when something has that name).
+bool LinkUnnamed(const detail::PendingFile& pending, const std::string& name) {
     // Through /proc, which needs no privilege, unlike AT_EMPTY_PATH.
     const std::string open_file = "/proc/self/fd/" + std::to_string(pending.file);
+    return file_calls::Link(open_file.c_str(), name.c_str()) == 0;
+}
+
+// Gives the open file without a name a hidden name of its own; false, with errno set, on failure.
+bool NameUnnamed(detail::PendingFile& pending) {
     for (;;) {
         std::string temporary = detail::TemporaryNameBeside(pending.path);
-        if (file_calls::Link(open_file.c_str(), temporary.c_str()) == 0) {
+        if (LinkUnnamed(pending, temporary)) {
             pending.temporary = std::move(temporary);
             return true;
         }
@@ -104,8 +110,11 @@ NativeFile OpenForReading(std::string_view path) {
         file_calls::Close(fd);
         throw IoError(std::string(kNotARegularFileText), 0);
     }
-    // Only a hint for the read-ahead; the reading works the same without it.
-    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // Only a hint for the read-ahead, which a file read in one call has no use for; the reading
+    // works the same without it.
+    if (status.st_size > static_cast<off_t>(kByteFileBufferSize)) {
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
     return fd;
 }
 
@@ -148,14 +157,15 @@ std::uint64_t FileSize(NativeFile file) {
 }
 
 bool IsSameFile(NativeFile file, std::string_view path) {
-    struct stat mine {};
-    if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
+    // The name first: a copy's name is mostly free, and then the open file need not be asked.
     struct stat other {};
     if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
         // Nothing there cannot be this open file. Any other failure leaves the question open.
         if (errno == ENOENT || errno == ENOTDIR) return false;
         ThrowLastIoError();
     }
+    struct stat mine {};
+    if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
@@ -200,8 +210,32 @@ void PutInPlace(PendingFile& pending) {
         } while (result != 0 && errno == EINTR);
         if (result != 0) ThrowLastIoError();
     }
-    if (pending.temporary.empty() && !NameUnnamed(pending)) ThrowLastIoError();
-    CloseChecked(std::exchange(pending.file, kNoFile));
+    if (pending.temporary.empty()) {
+        // A free name is given to the copy at once, by the link that fails rather than replace
+        // anything: one change to the folder, where a hidden name and its rename make three.
+        if (LinkUnnamed(pending, pending.path)) {
+            if (file_calls::Close(Descriptor(std::exchange(pending.file, kNoFile))) != 0) {
+                // The file systems whose close writes the file back have no files without a
+                // name; should a close fail all the same, the name is freed again, as it was.
+                const int code = errno;
+                file_calls::Unlink(pending.path.c_str());
+                ThrowIoError(static_cast<std::uint32_t>(code));
+            }
+            return;
+        }
+        if (errno != EEXIST || !NameUnnamed(pending)) ThrowLastIoError();
+        CloseChecked(std::exchange(pending.file, kNoFile));
+    } else {
+        CloseChecked(std::exchange(pending.file, kNoFile));
+        // The same for the hidden name of a file system without files without a name; one
+        // that cannot rename without replacing says EINVAL.
+        if (file_calls::Rename(pending.temporary.c_str(), pending.path.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            pending.temporary.clear();
+            return;
+        }
+        if (errno != EEXIST && errno != EINVAL) ThrowLastIoError();
+    }
     CheckReplaceable(pending.path);
     Replace(pending);
 }
