@@ -53,8 +53,13 @@ void CheckReplaceable(const std::string& path) {
 // Gives the open file without a name the name `name`, which must be free: a link replaces
 // nothing. False, with errno set, on failure (EEXIST when something has that name).
 bool LinkUnnamed(const detail::PendingFile& pending, const std::string& name) {
-    // Through /proc, which needs no privilege, unlike AT_EMPTY_PATH.
-    const std::string open_file = "/proc/self/fd/" + std::to_string(pending.file);
+    const int fd = Descriptor(pending.file);
+    if (file_calls::LinkOpenFile(fd, name.c_str()) == 0) return true;
+    // Linux before 6.10 links an open file by itself only for a process that may search every
+    // folder (CAP_DAC_READ_SEARCH), and says ENOENT to others; through /proc it links it for
+    // anyone, at the cost of walking /proc's path.
+    if (errno != ENOENT) return false;
+    const std::string open_file = "/proc/self/fd/" + std::to_string(fd);
     return file_calls::Link(open_file.c_str(), name.c_str()) == 0;
 }
 
