@@ -21,6 +21,29 @@ namespace {
 
 int Descriptor(NativeFile file) { return static_cast<int>(file); }
 
+// The status that the open of this thread's last file for reading took: a run asks its input's
+// size, identity and permission bits right after the open, and they need no call of their own.
+// A file's identity holds while it is open; its size and bits are those it had at the open.
+struct OpenedStatus {
+    int fd = -1;
+    struct stat status {};
+};
+thread_local OpenedStatus last_opened;
+
+// The status of the open file `fd`; false, with errno set, on failure.
+bool StatusOf(int fd, struct stat& status) {
+    if (fd == last_opened.fd) {
+        status = last_opened.status;
+        return true;
+    }
+    return file_calls::Fstat(fd, &status) == 0;
+}
+
+// Before the descriptor is released, and its number may be given to another file.
+void Forget(int fd) {
+    if (fd == last_opened.fd) last_opened.fd = -1;
+}
+
 // The descriptor, or -1 with errno set.
 int OpenRetried(const std::string& path, int flags, mode_t mode) {
     int fd;
@@ -115,6 +138,7 @@ NativeFile OpenForReading(std::string_view path) {
         file_calls::Close(fd);
         throw IoError(std::string(kNotARegularFileText), 0);
     }
+    last_opened = {fd, status};
     // Only a hint for the read-ahead, which a file read in one call has no use for; the reading
     // works the same without it.
     if (status.st_size > static_cast<off_t>(kByteFileBufferSize)) {
@@ -157,12 +181,11 @@ void Reserve(PendingFile& pending, std::uint64_t size) {
 
 std::uint64_t FileSize(NativeFile file) {
     struct stat status {};
-    if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowLastIoError();
+    if (!StatusOf(Descriptor(file), status)) ThrowLastIoError();
     return static_cast<std::uint64_t>(status.st_size);
 }
 
 bool IsSameFile(NativeFile file, std::string_view path) {
-    // The name first: a copy's name is mostly free, and then the open file need not be asked.
     struct stat other {};
     if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
         // Nothing there cannot be this open file. Any other failure leaves the question open.
@@ -170,23 +193,27 @@ bool IsSameFile(NativeFile file, std::string_view path) {
         ThrowLastIoError();
     }
     struct stat mine {};
-    if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
+    if (!StatusOf(Descriptor(file), mine)) ThrowLastIoError();
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
 // A failed close still releases the descriptor.
 void CloseChecked(NativeFile file) {
+    Forget(Descriptor(file));
     if (file_calls::Close(Descriptor(file)) != 0) ThrowLastIoError();
 }
 
-void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
+void Release(NativeFile file) {
+    Forget(Descriptor(file));
+    file_calls::Close(Descriptor(file));
+}
 
 PendingFile CreateBeside(std::string_view path, NativeFile original) {
     PendingFile pending;
     pending.path = path;
     CheckReplaceable(pending.path);
     struct stat status {};
-    if (file_calls::Fstat(Descriptor(original), &status) != 0) ThrowLastIoError();
+    if (!StatusOf(Descriptor(original), status)) ThrowLastIoError();
     // The original's permission bits, which the open masks with the umask, as cp does.
     const mode_t mode = status.st_mode & 0777;
     std::string folder(DirectoryPart(path));
