@@ -247,8 +247,8 @@ void PutInPlace(PendingFile& pending) {
         // anything: one change to the folder, where a hidden name and its rename make three.
         if (LinkUnnamed(pending, pending.path)) {
             if (file_calls::Close(Descriptor(std::exchange(pending.file, kNoFile))) != 0) {
-                // The file systems whose close writes the file back have no files without a
-                // name; should a close fail all the same, the name is freed again, as it was.
+                // A close that fails, where a file system writes the file back at its close,
+                // frees the name again, as it was.
                 const int code = errno;
                 file_calls::Unlink(pending.path.c_str());
                 ThrowIoError(static_cast<std::uint32_t>(code));
