@@ -21,6 +21,29 @@ namespace {
 
 int Descriptor(NativeFile file) { return static_cast<int>(file); }
 
+// The status that the open of this thread's last file for reading took: a run asks its input's
+// size, identity and permission bits right after the open, and they need no call of their own.
+// A file's identity holds while it is open; its size and bits are those it had at the open.
+struct OpenedStatus {
+    int fd = -1;
+    struct stat status {};
+};
+thread_local OpenedStatus last_opened;
+
+// The status of the open file `fd`; false, with errno set, on failure.
+bool StatusOf(int fd, struct stat& status) {
+    if (fd == last_opened.fd) {
+        status = last_opened.status;
+        return true;
+    }
+    return file_calls::Fstat(fd, &status) == 0;
+}
+
+// Before the descriptor is released, and its number may be given to another file.
+void Forget(int fd) {
+    if (fd == last_opened.fd) last_opened.fd = -1;
+}
+
 // The descriptor, or -1 with errno set.
 int OpenRetried(const std::string& path, int flags, mode_t mode) {
     int fd;
@@ -50,13 +73,24 @@ void CheckReplaceable(const std::string& path) {
     }
 }
 
+// Gives the open file without a name the name `name`, which must be free: a link replaces
+// nothing. False, with errno set, on failure (EEXIST when something has that name).
+bool LinkUnnamed(const detail::PendingFile& pending, const std::string& name) {
+    const int fd = Descriptor(pending.file);
+    if (file_calls::LinkOpenFile(fd, name.c_str()) == 0) return true;
+    // Linux before 6.10 links an open file by itself only for a process that may search every
+    // folder (CAP_DAC_READ_SEARCH), and says ENOENT to others; through /proc it links it for
+    // anyone, at the cost of walking /proc's path.
+    if (errno != ENOENT) return false;
+    const std::string open_file = "/proc/self/fd/" + std::to_string(fd);
+    return file_calls::Link(open_file.c_str(), name.c_str()) == 0;
+}
+
 // Gives the open file without a name a hidden name of its own; false, with errno set, on failure.
 bool NameUnnamed(detail::PendingFile& pending) {
-    // Through /proc, which needs no privilege, unlike AT_EMPTY_PATH.
-    const std::string open_file = "/proc/self/fd/" + std::to_string(pending.file);
     for (;;) {
         std::string temporary = detail::TemporaryNameBeside(pending.path);
-        if (file_calls::Link(open_file.c_str(), temporary.c_str()) == 0) {
+        if (LinkUnnamed(pending, temporary)) {
             pending.temporary = std::move(temporary);
             return true;
         }
@@ -104,8 +138,12 @@ NativeFile OpenForReading(std::string_view path) {
         file_calls::Close(fd);
         throw IoError(std::string(kNotARegularFileText), 0);
     }
-    // Only a hint for the read-ahead; the reading works the same without it.
-    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    last_opened = {fd, status};
+    // Only a hint for the read-ahead, which a file read in one call has no use for; the reading
+    // works the same without it.
+    if (status.st_size > static_cast<off_t>(kByteFileBufferSize)) {
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
     return fd;
 }
 
@@ -143,35 +181,39 @@ void Reserve(PendingFile& pending, std::uint64_t size) {
 
 std::uint64_t FileSize(NativeFile file) {
     struct stat status {};
-    if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowLastIoError();
+    if (!StatusOf(Descriptor(file), status)) ThrowLastIoError();
     return static_cast<std::uint64_t>(status.st_size);
 }
 
 bool IsSameFile(NativeFile file, std::string_view path) {
-    struct stat mine {};
-    if (file_calls::Fstat(Descriptor(file), &mine) != 0) ThrowLastIoError();
     struct stat other {};
     if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
         // Nothing there cannot be this open file. Any other failure leaves the question open.
         if (errno == ENOENT || errno == ENOTDIR) return false;
         ThrowLastIoError();
     }
+    struct stat mine {};
+    if (!StatusOf(Descriptor(file), mine)) ThrowLastIoError();
     return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
 // A failed close still releases the descriptor.
 void CloseChecked(NativeFile file) {
+    Forget(Descriptor(file));
     if (file_calls::Close(Descriptor(file)) != 0) ThrowLastIoError();
 }
 
-void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
+void Release(NativeFile file) {
+    Forget(Descriptor(file));
+    file_calls::Close(Descriptor(file));
+}
 
 PendingFile CreateBeside(std::string_view path, NativeFile original) {
     PendingFile pending;
     pending.path = path;
     CheckReplaceable(pending.path);
     struct stat status {};
-    if (file_calls::Fstat(Descriptor(original), &status) != 0) ThrowLastIoError();
+    if (!StatusOf(Descriptor(original), status)) ThrowLastIoError();
     // The original's permission bits, which the open masks with the umask, as cp does. A pipe,
     // a terminal or a device has none that a file should take: the copy gets a new file's.
     const mode_t mode = S_ISREG(status.st_mode) ? status.st_mode & 0777 : 0666;
@@ -201,8 +243,32 @@ void PutInPlace(PendingFile& pending) {
         } while (result != 0 && errno == EINTR);
         if (result != 0) ThrowLastIoError();
     }
-    if (pending.temporary.empty() && !NameUnnamed(pending)) ThrowLastIoError();
-    CloseChecked(std::exchange(pending.file, kNoFile));
+    if (pending.temporary.empty()) {
+        // A free name is given to the copy at once, by the link that fails rather than replace
+        // anything: one change to the folder, where a hidden name and its rename make three.
+        if (LinkUnnamed(pending, pending.path)) {
+            if (file_calls::Close(Descriptor(std::exchange(pending.file, kNoFile))) != 0) {
+                // A close that fails, where a file system writes the file back at its close,
+                // frees the name again, as it was.
+                const int code = errno;
+                file_calls::Unlink(pending.path.c_str());
+                ThrowIoError(static_cast<std::uint32_t>(code));
+            }
+            return;
+        }
+        if (errno != EEXIST || !NameUnnamed(pending)) ThrowLastIoError();
+        CloseChecked(std::exchange(pending.file, kNoFile));
+    } else {
+        CloseChecked(std::exchange(pending.file, kNoFile));
+        // The same for the hidden name of a file system without files without a name; one
+        // that cannot rename without replacing says EINVAL.
+        if (file_calls::Rename(pending.temporary.c_str(), pending.path.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            pending.temporary.clear();
+            return;
+        }
+        if (errno != EEXIST && errno != EINVAL) ThrowLastIoError();
+    }
     CheckReplaceable(pending.path);
     Replace(pending);
 }

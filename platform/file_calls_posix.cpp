@@ -15,6 +15,7 @@ int Lstat(const char* path, struct stat* status) { return ::lstat(path, status);
 int AccessForWriting(const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); }
 ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
 ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }
+int LinkOpenFile(int fd, const char* to) { return ::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH); }
 int Link(const char* from, const char* to) {
     return ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }

@@ -18,6 +18,8 @@ int Lstat(const char* path, struct stat* status);
 int AccessForWriting(const char* path);
 ssize_t Read(int fd, void* buffer, std::size_t count);
 ssize_t Write(int fd, const void* buffer, std::size_t count);
+// linkat of the open file `fd` itself (AT_EMPTY_PATH) to `to` in the current folder.
+int LinkOpenFile(int fd, const char* to);
 // linkat in the current folder, following a link at `from`.
 int Link(const char* from, const char* to);
 // renameat2 in the current folder, with its flags (RENAME_EXCHANGE among them).

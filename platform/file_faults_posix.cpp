@@ -62,6 +62,10 @@ ssize_t Write(int fd, const void* buffer, std::size_t count) {
     return Fails(FileCall::kWrite) ? -1 : Moved(::write(fd, buffer, count));
 }
 
+int LinkOpenFile(int fd, const char* to) {
+    return Fails(FileCall::kName) ? -1 : ::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH);
+}
+
 int Link(const char* from, const char* to) {
     return Fails(FileCall::kName) ? -1 : ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }

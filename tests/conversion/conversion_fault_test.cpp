@@ -1,7 +1,7 @@
 // Every file operation of a conversion run made to fail in turn: the run ends with that error,
-// which names the file at fault; the input keeps its bytes, the copy's name keeps the older
-// copy, no other file is left in the folder, the caption shows how far the copy got, and
-// nothing stays open.
+// which names the file at fault; the input keeps its bytes, the copy's name keeps what it held
+// (an older copy, or nothing), no other file is left in the folder, the caption shows how far
+// the copy got, and nothing stays open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +83,9 @@ struct Outcome {
 
 class ConversionFaultTest : public ::testing::Test {
   protected:
+    // Fails each call of a run in turn with each injected error, and prints the figures.
+    void SweepEveryCall(std::string_view what);
+
     // A run on fresh files in which call number `failing_call` fails with `code`.
     Outcome Run(std::size_t failing_call, std::uint32_t code) {
         return Run(input_bytes_, failing_call, code);
@@ -91,7 +94,11 @@ class ConversionFaultTest : public ::testing::Test {
     // The same on an input of `bytes`.
     Outcome Run(std::string_view bytes, std::size_t failing_call, std::uint32_t code) {
         test_support::WriteBytes(input_, bytes);
-        test_support::WriteBytes(output_, kOlderCopy);
+        if (older_copy_) {
+            test_support::WriteBytes(output_, *older_copy_);
+        } else {
+            std::filesystem::remove(test_support::FileSystemPath(output_));
+        }
         Outcome outcome;
         outcome.files_open_before = platform::file_faults::OpenFileCount();
         platform::file_faults::StartCounting(failing_call, code);
@@ -102,6 +109,8 @@ class ConversionFaultTest : public ::testing::Test {
         return outcome;
     }
 
+    // What the copy's name holds before each run: it must stay unless the run completes.
+    std::optional<std::string_view> older_copy_ = kOlderCopy;
     test_support::TempFolder folder_;
     const std::string input_ = folder_.PathOf("dopis.txt");
     const std::string output_ = folder_.PathOf("dopis2.txt");
@@ -111,7 +120,27 @@ class ConversionFaultTest : public ::testing::Test {
     const std::string copy_bytes_ = test_support::Unaccented(input_bytes_);
 };
 
+struct SweepCase {
+    std::string_view what;
+    std::optional<std::string_view> older_copy;
+};
+
+// Over an older copy the copy is exchanged with it; onto a free name it is given the name at
+// once.
+const SweepCase kSweepCases[] = {
+    {"over an older copy", kOlderCopy},
+    {"onto a free name", std::nullopt},
+};
+
 TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLosesNothing) {
+    for (const SweepCase& row : kSweepCases) {
+        SCOPED_TRACE(row.what);
+        older_copy_ = row.older_copy;
+        SweepEveryCall(row.what);
+    }
+}
+
+void ConversionFaultTest::SweepEveryCall(std::string_view what) {
     const Outcome clean = Run(0, 0);
     ASSERT_FALSE(clean.error) << clean.error->what();
     ASSERT_EQ(test_support::ReadBytes(output_), copy_bytes_);
@@ -119,7 +148,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
     ASSERT_FALSE(progress.empty());
 
     const std::vector<FileCallRecord>& calls = clean.calls;
-    ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the size measurement's open comes first";
+    ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the input's open comes first";
     // Numbered from 1, as the calls are counted: after it, the copy is in place.
     const std::size_t put_in_place =
         calls.rend() - std::find_if(calls.rbegin(), calls.rend(), [](const FileCallRecord& c) {
@@ -128,6 +157,9 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
     ASSERT_GT(put_in_place, 0u) << "the copy was never given its name";
     const std::vector<std::string> names = NamesIn(folder_);
     ASSERT_EQ(names, (std::vector<std::string>{"dopis.txt", "dopis2.txt"}));
+    // The names after a failure: those before the run.
+    const std::vector<std::string> names_before =
+        older_copy_ ? names : std::vector<std::string>{"dopis.txt"};
     const auto step = static_cast<std::size_t>(ProgressStepFor(input_bytes_.size()));
 
     std::size_t injected = 0;
@@ -150,9 +182,8 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
             if (outcome.files_open_after != outcome.files_open_before) ++files_left_open;
             EXPECT_EQ(test_support::ReadBytes(input_), input_bytes_);
             EXPECT_EQ(outcome.files_open_after, outcome.files_open_before);
-            EXPECT_EQ(NamesIn(folder_), names) << "a file of the copy was left behind";
-
             if (!outcome.error) {
+                EXPECT_EQ(NamesIn(folder_), names) << "a file of the copy was left behind";
                 // "Nothing is there" answers a question about the copy's name (is it the
                 // input? is anything there to replace?): the run goes on and writes the whole
                 // copy. Once the copy is in place (on Windows, before the close of its handle),
@@ -165,6 +196,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
                 ++completed;
                 continue;
             }
+            EXPECT_EQ(NamesIn(folder_), names_before) << "a file of the copy was left behind";
             EXPECT_EQ(outcome.error->what(), fault.text);
             EXPECT_EQ(outcome.error->SystemCode(), code);
             if (call == FileCall::kRead) {
@@ -172,8 +204,9 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
             } else if (call == FileCall::kWrite) {
                 EXPECT_EQ(outcome.error->File(), output_);
             }
-            if (test_support::ReadBytes(output_) != kOlderCopy) ++older_copies_lost;
-            EXPECT_EQ(test_support::ReadBytes(output_), kOlderCopy);
+            const std::optional<std::string> left = test_support::ReadBytes(output_);
+            if (left != older_copy_) ++older_copies_lost;
+            EXPECT_EQ(left, older_copy_);
             // The caption shows the progress of the input's bytes that the system took, and
             // keeps it.
             const std::size_t copied = BytesWrittenAt(calls, failing);
@@ -183,7 +216,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
             ++ended_with_error;
         }
     }
-    std::cout << "[ figures  ] file operations in one run: " << calls.size()
+    std::cout << "[ figures  ] file operations in one run " << what << ": " << calls.size()
               << "; failures injected: " << injected << " ("
               << std::size(test_support::kInjectedFaults)
               << " errors at each operation); runs ended with the error's text: "
@@ -191,7 +224,7 @@ TEST_F(ConversionFaultTest, EachFailingFileOperationEndsTheRunWithItsErrorAndLos
               << "; runs completed (on a \"not found\" lookup, or a failure after the copy "
                  "was put in place): "
               << completed << "; inputs changed: " << inputs_changed
-              << "; older copies lost: " << older_copies_lost
+              << "; older copies lost or free names taken: " << older_copies_lost
               << "; files left open: " << files_left_open << "\n";
 }
 
