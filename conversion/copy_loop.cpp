@@ -39,8 +39,10 @@ void WriteCopy(platform::ByteReader& input, platform::ByteSink& output, std::uin
     ProgressUpdates progress(size, front_end);
     std::uint64_t taken = 0;  // the input's bytes given to the converter
     // Nothing is read once a read found the end: an input that grows meanwhile is read to the
-    // end that the run met.
-    while (const std::size_t count = input.Read(buffers.input.Span())) {
+    // end that the run met. The next read comes before the write, so that the bytes that the
+    // converter gives out at the end go with the last write: a small file takes one.
+    std::size_t count = input.Read(buffers.input.Span());
+    for (;;) {
         std::size_t written = 0;
         for (std::size_t read = 0; read < count;) {
             front_end.HandlePendingEvents();
@@ -49,13 +51,15 @@ void WriteCopy(platform::ByteReader& input, platform::ByteSink& output, std::uin
                                          buffers.output.Span().subspan(written));
             read += chunk;
         }
-        output.Write({buffers.output.data(), written});
         taken += count;
+        const std::size_t next = count == 0 ? 0 : input.Read(buffers.input.Span());
+        if (next == 0) written += converter.Finish(buffers.output.Span().subspan(written));
+        output.Write({buffers.output.data(), written});
         // The bytes that the converter holds are not yet in the copy.
         progress.ShowUpTo(taken - converter.HeldBack());
+        if (next == 0) return;
+        count = next;
     }
-    output.Write({buffers.output.data(), converter.Finish(buffers.output.Span())});
-    progress.ShowUpTo(taken);
 }
 
 }  // namespace holovar
