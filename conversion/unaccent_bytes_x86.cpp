@@ -1,6 +1,6 @@
 // The vector versions of the letter tables' buffer loop for x86 processors: SSSE3 and AVX2,
-// one body over each processor's vectors, and AVX-512BW with a lookup of its own; and the list
-// of those this processor can run.
+// one body over each processor's vectors, and AVX-512BW and AVX-512 VBMI with lookups of their
+// own; and the list of those this processor can run.
 #include <immintrin.h>
 
 #include <array>
@@ -202,6 +202,24 @@ template <CodePage kPage, LetterSet kLetters>
     UnaccentBytesPlain<kPage, kLetters>(input + done, count - done, output + done);
 }
 
+// With VBMI's byte permutes, one permute over the two vectors of the upper half looks up each
+// byte by its low 7 bits, and puts the looked-up byte only where the top bit is set: the bytes
+// below 0x80 stay.
+template <CodePage kPage, LetterSet kLetters>
+[[gnu::target("avx512vbmi,avx512bw"), gnu::force_align_arg_pointer]] void UnaccentAvx512Vbmi(
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
+    const __m512i low_half = _mm512_load_si512(kUpperHalf<kPage, kLetters>.data());
+    const __m512i high_half = _mm512_load_si512(kUpperHalf<kPage, kLetters>.data() + 64);
+    std::size_t done = 0;
+    for (; done + 64 <= count; done += 64) {
+        const __m512i bytes = _mm512_loadu_si512(input + done);
+        _mm512_storeu_si512(
+            output + done,
+            _mm512_mask2_permutex2var_epi8(low_half, bytes, _mm512_movepi8_mask(bytes), high_half));
+    }
+    UnaccentBytesPlain<kPage, kLetters>(input + done, count - done, output + done);
+}
+
 }  // namespace
 
 std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
@@ -217,6 +235,9 @@ std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, Lette
         }
         if (__builtin_cpu_supports("avx512bw")) {
             versions.push_back({"avx512bw", &UnaccentAvx512<kPage, kLetters>});
+        }
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")) {
+            versions.push_back({"avx512vbmi", &UnaccentAvx512Vbmi<kPage, kLetters>});
         }
         return versions;
     });
