@@ -1,7 +1,7 @@
 # The start of the program that a multiboot loader starts in an emulated processor with no
-# system: from 32-bit protected mode to 64-bit mode over the first GiB mapped as it is, with
-# SSE, AVX and AVX-512's registers turned on where the processor has them, then
-# EmulatedProcessorMain, then a halt.
+# system, in 32-bit protected mode: SSE, AVX and AVX-512's registers turned on where the
+# processor has them; for a 64-bit program, 64-bit mode over the first GiB mapped as it is;
+# then EmulatedProcessorMain, then a halt.
 
     .set MULTIBOOT_MAGIC, 0x1BADB002
     # Modules aligned, the memory map, and the image's addresses given here (a flat image).
@@ -25,6 +25,29 @@ multiboot_header:
 start32:
     cli
     mov $stack_top, %esp
+    mov %cr0, %eax
+    and $~4, %eax                 # no x87 emulation
+    or $2, %eax                   # monitor the coprocessor
+    mov %eax, %cr0
+    mov %cr4, %eax
+    or $0x600, %eax               # FXSAVE and SSE exceptions
+    mov %eax, %cr4
+    mov $1, %eax
+    cpuid
+    bt $26, %ecx                  # XSAVE
+    jnc 2f
+    mov %cr4, %eax
+    or $0x40000, %eax             # XSAVE and XGETBV
+    mov %eax, %cr4
+    mov $0xD, %eax
+    xor %ecx, %ecx
+    cpuid
+    and $0xE7, %eax               # x87, SSE, AVX, AVX-512's masks and upper registers
+    xor %edx, %edx
+    xor %ecx, %ecx
+    xsetbv
+2:
+#ifdef __x86_64__
     # The page tables, in the zeroed bss: one directory of 512 pages of 2 MiB.
     movl $(page_directory_pointers + 3), page_map
     movl $(page_directory + 3), page_directory_pointers
@@ -60,34 +83,14 @@ start64:
     mov %ax, %fs
     mov %ax, %gs
     mov $stack_top, %rsp
-    mov %cr0, %rax
-    and $~4, %rax                 # no x87 emulation
-    or $2, %rax                   # monitor the coprocessor
-    mov %rax, %cr0
-    mov %cr4, %rax
-    or $0x600, %rax               # FXSAVE and SSE exceptions
-    mov %rax, %cr4
-    mov $1, %eax
-    cpuid
-    bt $26, %ecx                  # XSAVE
-    jnc 2f
-    mov %cr4, %rax
-    or $0x40000, %rax             # XSAVE and XGETBV
-    mov %rax, %cr4
-    mov $0xD, %eax
-    xor %ecx, %ecx
-    cpuid
-    and $0xE7, %eax               # x87, SSE, AVX, AVX-512's masks and upper registers
-    xor %edx, %edx
-    xor %ecx, %ecx
-    xsetbv
-2:
+#endif
     call EmulatedProcessorMain
 3:
     cli
     hlt
     jmp 3b
 
+#ifdef __x86_64__
     .section .rodata
     .align 8
 gdt:
@@ -98,8 +101,10 @@ gdt_end:
 gdt_pointer:
     .word gdt_end - gdt - 1
     .long gdt
+#endif
 
     .section .bss
+#ifdef __x86_64__
     .align 4096
 page_map:
     .skip 4096
@@ -107,6 +112,7 @@ page_directory_pointers:
     .skip 4096
 page_directory:
     .skip 4096
+#endif
     .align 64
     .skip 256 * 1024
 stack_top:
