@@ -18,7 +18,27 @@ namespace {
 alignas(64) unsigned char heap[4 << 20];
 std::size_t heap_used = 0;
 
+void OutByte(std::uint16_t port, std::uint8_t value) {
+    asm volatile("outb %0, %1" : : "a"(value), "Nd"(port));
+}
+std::uint8_t InByte(std::uint16_t port) {
+    std::uint8_t value;
+    asm volatile("inb %1, %0" : "=a"(value) : "Nd"(port));
+    return value;
+}
+
+constexpr std::uint16_t kSerial = 0x3F8;
+
+// Bochs's port that ends the emulation, once the serial port has sent every byte.
+void PowerOff() {
+    while ((InByte(kSerial + 5) & 0x40) == 0) {
+    }
+    for (const char c : std::string_view("Shutdown")) OutByte(0x8900, static_cast<std::uint8_t>(c));
+}
+
+// What cannot go on ends the run at once, without the line that says the tests passed.
 [[noreturn]] void Halt() {
+    PowerOff();
     for (;;) asm volatile("cli; hlt");
 }
 
@@ -74,17 +94,6 @@ void __throw_bad_array_new_length() { Halt(); }
 
 namespace holovar {
 namespace {
-
-void OutByte(std::uint16_t port, std::uint8_t value) {
-    asm volatile("outb %0, %1" : : "a"(value), "Nd"(port));
-}
-std::uint8_t InByte(std::uint16_t port) {
-    std::uint8_t value;
-    asm volatile("inb %1, %0" : "=a"(value) : "Nd"(port));
-    return value;
-}
-
-constexpr std::uint16_t kSerial = 0x3F8;
 
 void StartSerial() {
     OutByte(kSerial + 3, 0x80);  // the divisor follows
@@ -270,13 +279,6 @@ void PrintNames(std::string_view loop, const auto& versions) {
         Print(version.name);
     }
     Print("\n");
-}
-
-// Bochs's port that ends the emulation, once the serial port has sent every byte.
-void PowerOff() {
-    while ((InByte(kSerial + 5) & 0x40) == 0) {
-    }
-    for (const char c : std::string_view("Shutdown")) OutByte(0x8900, static_cast<std::uint8_t>(c));
 }
 
 }  // namespace
