@@ -13,7 +13,8 @@ namespace holovar {
 inline constexpr const char* kKernelVariable = "HOLOVAR_KERNEL";
 
 // The versions' names, from the plainest to the fastest; a loop has some of them.
-inline constexpr std::array<std::string_view, 4> kKernelNames = {"plain", "sse2", "ssse3", "avx2"};
+inline constexpr std::array<std::string_view, 6> kKernelNames = {
+    "plain", "sse2", "ssse3", "avx2", "avx512vbmi", "avx512vbmi2"};
 
 // The place of `name` in kKernelNames, or kKernelNames.size() for a name not there.
 constexpr std::size_t KernelRank(std::string_view name) {

@@ -1,8 +1,8 @@
-// The vector versions of the letter tables' buffer loop for x86 processors (SSSE3 and AVX2),
-// one body over each processor's vectors, and the list of those this processor can run.
-// AVX-512 without VBMI does not pay here: a run with it was no faster over 256 MiB, the
-// processor's lower clock for 512-bit work slowing the system's copies, and many small files
-// took a fifth longer.
+// The vector versions of the letter tables' buffer loop for x86 processors: SSSE3 and AVX2,
+// one body over each processor's vectors, and AVX-512 VBMI with a lookup of its own; and the
+// list of those this processor can run. AVX-512 without VBMI did not pay here: a run with it
+// was no faster over 256 MiB, the processor's lower clock for 512-bit work slowing the system's
+// copies, and many small files took a fifth longer.
 #include <immintrin.h>
 
 #include <array>
@@ -157,6 +157,34 @@ template <CodePage kPage, LetterSet kLetters>
     UnaccentVectors<Avx2Vector, kPage, kLetters>(input, count, output);
 }
 
+// The table's upper half, the bytes of 0x80 and above: two vectors that one two-table byte
+// permute looks up by any 7-bit index.
+template <CodePage kPage, LetterSet kLetters>
+alignas(64) constexpr auto kUpperHalf = [] {
+    constexpr const ByteTable& table = UnaccentTable(kPage, kLetters);
+    std::array<std::uint8_t, 128> half{};
+    for (std::size_t i = 0; i < half.size(); ++i) half[i] = table[128 + i];
+    return half;
+}();
+
+// With VBMI's byte permutes, one permute over the two vectors of the upper half looks up each
+// byte by its low 7 bits, and puts the looked-up byte only where the top bit is set: the bytes
+// below 0x80 stay.
+template <CodePage kPage, LetterSet kLetters>
+[[gnu::target("avx512vbmi,avx512bw"), gnu::force_align_arg_pointer]] void UnaccentAvx512Vbmi(
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output) {
+    const __m512i low_half = _mm512_load_si512(kUpperHalf<kPage, kLetters>.data());
+    const __m512i high_half = _mm512_load_si512(kUpperHalf<kPage, kLetters>.data() + 64);
+    std::size_t done = 0;
+    for (; done + 64 <= count; done += 64) {
+        const __m512i bytes = _mm512_loadu_si512(input + done);
+        _mm512_storeu_si512(
+            output + done,
+            _mm512_mask2_permutex2var_epi8(low_half, bytes, _mm512_movepi8_mask(bytes), high_half));
+    }
+    UnaccentBytesPlain<kPage, kLetters>(input + done, count - done, output + done);
+}
+
 }  // namespace
 
 std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
@@ -169,6 +197,9 @@ std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, Lette
         }
         if (__builtin_cpu_supports("avx2")) {
             versions.push_back({"avx2", &UnaccentAvx2<kPage, kLetters>});
+        }
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")) {
+            versions.push_back({"avx512vbmi", &UnaccentAvx512Vbmi<kPage, kLetters>});
         }
         return versions;
     });

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "conversion/utf8_unaccent_vbmi2.h"
 #include "conversion/utf8_unaccent_versions.h"
 
 namespace holovar {
@@ -556,6 +557,10 @@ std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
         __builtin_cpu_init();
         if (__builtin_cpu_supports("sse2")) versions.push_back({"sse2", &UnaccentSse2<kLetters>});
         if (__builtin_cpu_supports("avx2")) versions.push_back({"avx2", &UnaccentAvx2<kLetters>});
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+            __builtin_cpu_supports("avx512vbmi2")) {
+            versions.push_back({"avx512vbmi2", Utf8UnaccentAvx512Vbmi2(kLetters)});
+        }
         return versions;
     });
 }
