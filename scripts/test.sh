@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the presets and runs every test: natively, then each fuzz target for a few seconds,
-# then the Windows programs under Wine. Ends with how many cases passed, failed and were
+# then every conversion loop in an emulated processor that has them all, then the Windows
+# programs under Wine. Ends with how many cases passed, failed and were
 # skipped; a failed or skipped case fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,8 @@ status=0
 ctest --preset native || status=1
 figures native
 scripts/fuzz.sh 5 || status=1
+# The vector versions that this processor may lack, in an emulated one.
+scripts/emulated_kernels.sh || status=1
 scripts/wine_session.sh build/windows/wine-prefix scripts/test_user_session.sh \
     ctest --preset windows || status=1
 figures windows
