@@ -157,9 +157,10 @@ constexpr std::uint16_t LowsOf(unsigned row) {
     return lows;
 }
 
-// A group for each different set of low nibbles that rows have, a bit of the lookups each, in
-// one byte or two: the lookup by the row and the one by the low nibble share a bit only for
-// the set's letters.
+// A group for each different set of low nibbles that rows have, a bit of the lookups each: the
+// lookup by the row and the one by the low nibble share a bit only for the set's letters. Eight
+// groups take a byte; from the ninth on, they take the top nibble of a second byte, whose lookup
+// by the row the doubling of the low nibble shares (see Places).
 struct Groups {
     unsigned count = 0;
     std::array<std::array<std::uint8_t, 16>, 2> by_row{};
@@ -175,16 +176,15 @@ constexpr Groups MakeGroups() {
         unsigned group = 0;
         while (group < groups.count && lows_of_group[group] != lows) ++group;
         if (group == groups.count) {
-            if (groups.count == 16) throw "more groups than the bits of two bytes";
+            if (groups.count == 12) throw "more groups than a byte and a half";
             lows_of_group[groups.count++] = lows;
         }
-        const auto bit = static_cast<std::uint8_t>(1u << group % 8);
-        groups.by_row[group / 8][row] =
-            static_cast<std::uint8_t>(groups.by_row[group / 8][row] | bit);
+        const unsigned byte = group / 8;
+        const auto bit = static_cast<std::uint8_t>(group < 8 ? 1u << group : 0x10u << (group - 8));
+        groups.by_row[byte][row] = static_cast<std::uint8_t>(groups.by_row[byte][row] | bit);
         for (unsigned low = 0; low < 16; ++low) {
             if ((lows >> low & 1) == 0) continue;
-            groups.by_low[group / 8][low] =
-                static_cast<std::uint8_t>(groups.by_low[group / 8][low] | bit);
+            groups.by_low[byte][low] = static_cast<std::uint8_t>(groups.by_low[byte][low] | bit);
         }
     }
     return groups;
@@ -295,6 +295,14 @@ template <LetterSet kLetters>
 struct LetterTables {
     static constexpr Groups kGroups = MakeGroups<kLetters>();
     static constexpr Places kPlaces = FindPlaces<kLetters>();
+    // By the row: the doubling of the low nibble and the groups from the ninth on.
+    static constexpr std::array<std::uint8_t, kRows> kRowSecond = [] {
+        std::array<std::uint8_t, kRows> second{};
+        for (unsigned row = 0; row < kRows; ++row) {
+            second[row] = static_cast<std::uint8_t>(kPlaces.doubled[row] | kGroups.by_row[1][row]);
+        }
+        return second;
+    }();
 
     // What the vectors give for a byte and the byte after it: the plain letter, or 0 for none.
     static constexpr std::uint8_t PlainAt(std::uint8_t byte, std::uint8_t next) {
@@ -303,11 +311,11 @@ struct LetterTables {
         const unsigned row = kLeadRows[lead] | kHighRows[next >> 4];
         if (row >= 0x80) return 0;
         const bool letter = (kGroups.by_row[0][row] & kGroups.by_low[0][low]) != 0 ||
-                            (kGroups.by_row[1][row] & kGroups.by_low[1][low]) != 0;
+                            (kRowSecond[row] & kGroups.by_low[1][low]) != 0;
         if (!letter) return 0;
         const unsigned offset = kPlaces.offsets[row];
         if (!kPlaces.halves) return kPlaces.stored[(low + offset) % kPlaces.size] ^ next;
-        const unsigned twice = low + (low & kPlaces.doubled[row]);
+        const unsigned twice = low + (low & kRowSecond[row]);
         return static_cast<std::uint8_t>(kPlaces.stored[(twice + offset + 1) / 2 % kPlaces.size] ^
                                          ((twice ^ offset) & 1) << 5);
     }
@@ -405,6 +413,8 @@ template <LetterSet kLetters>
 struct Avx2Letters {
     static constexpr Groups kGroups = LetterTables<kLetters>::kGroups;
     static constexpr Places kPlaces = LetterTables<kLetters>::kPlaces;
+    static constexpr std::array<std::uint8_t, kRows> kRowSecond =
+        LetterTables<kLetters>::kRowSecond;
 
     // A table for a byte shuffle of both lanes, with `bytes` from `first` on at the places
     // from `at` of each. A whole vector, as loading it costs less than copying a lane.
@@ -495,19 +505,17 @@ struct Avx2Letters {
         __m256i group =
             _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kGroups.by_row[0], 0)), row),
                              _mm256_shuffle_epi8(Table(Lookup(kGroups.by_low[0], 0)), low));
+        const __m256i row_second = _mm256_shuffle_epi8(Table(Lookup(kRowSecond, 0)), row);
         if constexpr (kGroups.count > 8) {
             group = _mm256_or_si256(
-                group,
-                _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kGroups.by_row[1], 0)), row),
-                                 _mm256_shuffle_epi8(Table(Lookup(kGroups.by_low[1], 0)), low)));
+                group, _mm256_and_si256(row_second, _mm256_shuffle_epi8(
+                                                        Table(Lookup(kGroups.by_low[1], 0)), low)));
         }
         const __m256i offset = _mm256_shuffle_epi8(Table(Lookup(kPlaces.offsets, 0)), row);
         __m256i place;
         __m256i turn;  // what turns the stored letter into the plain one
         if constexpr (kPlaces.halves) {
-            const __m256i twice = _mm256_add_epi8(
-                low,
-                _mm256_and_si256(low, _mm256_shuffle_epi8(Table(Lookup(kPlaces.doubled, 0)), row)));
+            const __m256i twice = _mm256_add_epi8(low, _mm256_and_si256(low, row_second));
             place = _mm256_avg_epu8(twice, offset);
             turn = _mm256_and_si256(_mm256_slli_epi16(_mm256_xor_si256(twice, offset), 5),
                                     _mm256_set1_epi8(0x20));
