@@ -339,67 +339,98 @@ struct LetterTables {
     static_assert(FindTheLettersAlone());
 };
 
-// The marks for the AVX2 version, as bits: each mark's (1 acute, 2 caron, 4 ring) by its
-// second byte's low nibble, once for the letters 60 to 6F and once, three bits up, for 70 to
-// 7F; and the marks that each letter takes, by its low nibble and by its high nibble. The byte
-// before a mark is looked up with its 0x20 bit set, as a capital takes its small letter's.
-constexpr std::array<char16_t, 3> kMarks = {kCombiningAcute, kCombiningCaron, kCombiningRing};
+// The marks for the AVX2 version: two bits for each mark that the set's letters take, four
+// marks a byte, one for the letters 60 to 6F and one for 70 to 7F; looked up by the second
+// byte's low nibble (in CC 8x, and in CC Ax where the set has marks there; CC 9x and Bx hold
+// none of them). The marks that each ASCII letter takes, by its low nibble, and the bits of its
+// high nibble. The byte before a mark is looked up with its 0x20 bit set, as a capital takes its
+// small letter's marks.
+template <LetterSet kLetters>
+struct MarkTables {
+    static constexpr std::array<char16_t, kCombiningMarks.size()> kMarks = [] {
+        std::array<char16_t, kCombiningMarks.size()> marks{};
+        std::size_t next = 0;
+        for (const char16_t mark : kCombiningMarks) {
+            bool taken = false;
+            for (const LetterCodePoint& letter : kLetterCodePoints) {
+                taken = taken || (Holds(kLetters, letter) && letter.mark == mark);
+            }
+            if (taken) marks[next++] = mark;
+        }
+        return marks;
+    }();
+    static constexpr std::size_t kCount = [] {
+        std::size_t count = 0;
+        while (count < kMarks.size() && kMarks[count] != 0) ++count;
+        return count;
+    }();
+    static constexpr std::size_t kBytes = (kCount + 3) / 4;
+    static_assert(kCount > 0 && kBytes <= 3);
 
-constexpr std::array<std::uint8_t, 16> MakeMarkBits() {
-    std::array<std::uint8_t, 16> bits{};
-    for (unsigned mark = 0; mark < 3; ++mark) {
-        bits[kMarks[mark] & 0xF] = static_cast<std::uint8_t>(9u << mark);
-    }
-    return bits;
-}
-constexpr std::array<std::uint8_t, 16> kMarkBits = MakeMarkBits();
+    static constexpr bool kAfterA = [] {
+        bool after_a = false;
+        for (std::size_t mark = 0; mark < kCount; ++mark) {
+            if ((kMarks[mark] >> 4 & 1) != 0) throw "a mark in CC 9x or Bx";
+            after_a = after_a || (kMarks[mark] >> 5 & 1) != 0;
+        }
+        return after_a;
+    }();
 
-constexpr std::array<std::uint8_t, 16> MakeMarksTakenByLow() {
-    std::array<std::uint8_t, 16> taken{};
-    for (unsigned base = 0x60; base < 0x80; ++base) {
-        for (unsigned mark = 0; mark < 3; ++mark) {
-            if (MakesLetter(LetterSet::kCzech, base, kMarks[mark])) {
-                taken[base & 0xF] = static_cast<std::uint8_t>(taken[base & 0xF] |
-                                                              1u << (mark + (base >> 4 & 1) * 3));
+    using Bytes = std::array<std::array<std::uint8_t, 16>, 3>;
+    // By the second byte's low nibble, [0] for CC 8x and [1] for CC Ax, each byte of the bits.
+    static constexpr std::array<Bytes, 2> kByLow = [] {
+        std::array<Bytes, 2> bits{};
+        for (std::size_t mark = 0; mark < kCount; ++mark) {
+            std::uint8_t& at = bits[kMarks[mark] >> 5 & 1][mark / 4][kMarks[mark] & 0xF];
+            at = static_cast<std::uint8_t>(at | 3u << 2 * (mark % 4));
+        }
+        return bits;
+    }();
+    // By the low nibble of the byte before, small.
+    static constexpr Bytes kTaken = [] {
+        Bytes taken{};
+        for (unsigned base = 0x60; base < 0x80; ++base) {
+            for (std::size_t mark = 0; mark < kCount; ++mark) {
+                if (!MakesLetter(kLetters, base, kMarks[mark])) continue;
+                std::uint8_t& at = taken[mark / 4][base & 0xF];
+                at = static_cast<std::uint8_t>(at | 1u << (2 * (mark % 4) + (base >> 4 & 1)));
             }
         }
-    }
-    return taken;
-}
-constexpr std::array<std::uint8_t, 16> kMarksTakenByLow = MakeMarksTakenByLow();
-constexpr std::array<std::uint8_t, 16> kMarksTakenByHigh = {0, 0, 0, 0, 0, 0, 0x07, 0x38};
+        return taken;
+    }();
+    // By its high nibble: the bits of 6x and of 7x.
+    static constexpr std::array<std::uint8_t, 16> kByHigh = {0, 0, 0, 0, 0, 0, 0x55, 0xAA,
+                                                             0, 0, 0, 0, 0, 0, 0,    0};
 
-constexpr bool CapitalsTakeTheirSmallLettersMarks() {
-    for (unsigned base = 0x40; base < 0x60; ++base) {
-        for (const char16_t mark : kMarks) {
-            if (MakesLetter(LetterSet::kCzech, base, mark) !=
-                MakesLetter(LetterSet::kCzech, base | 0x20, mark)) {
-                return false;
+    // Whether the lookups drop a mark of second byte `next` after the ASCII byte `before`.
+    static constexpr bool DropsAfter(std::uint8_t before, std::uint8_t next) {
+        if ((next & (kAfterA ? 0xD0 : 0xF0)) != 0x80) return false;
+        const unsigned small = before | 0x20u;
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            if ((kByLow[next >> 5 & 1][byte][next & 0xF] & kTaken[byte][small & 0xF] &
+                 kByHigh[small >> 4]) != 0) {
+                return true;
             }
         }
+        return false;
     }
-    return true;
-}
-static_assert(CapitalsTakeTheirSmallLettersMarks());
 
-// The Czech letters take these three marks alone, each found by its second byte, 8x, and its low
-// nibble.
-constexpr bool TheMarksAreTheCzechLettersOwn() {
-    for (const LetterCodePoint& letter : kLetterCodePoints) {
-        if (!Holds(LetterSet::kCzech, letter)) continue;
-        if (letter.mark != kMarks[0] && letter.mark != kMarks[1] && letter.mark != kMarks[2]) {
-            return false;
+    // They drop after an ASCII byte exactly the marks that make it a letter of the set, capitals
+    // as their small letters.
+    static constexpr bool DropTheLettersMarksAlone() {
+        for (unsigned before = 0; before < 0x80; ++before) {
+            for (unsigned next = 0x80; next < 0xC0; ++next) {
+                if (DropsAfter(static_cast<std::uint8_t>(before),
+                               static_cast<std::uint8_t>(next)) !=
+                    MakesLetter(kLetters, before, 0x300 + (next & 0x3F))) {
+                    return false;
+                }
+            }
         }
+        return true;
     }
-    for (unsigned mark = 0; mark < 3; ++mark) {
-        if ((kMarks[mark] & 0x3F) >= 0x10 ||
-            (kMarks[mark] & 0xF) == (kMarks[(mark + 1) % 3] & 0xF)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(TheMarksAreTheCzechLettersOwn());
+    static_assert(DropTheLettersMarksAlone());
+};
 
 // Converts a block of 32 bytes by vector lookups: which of its bytes start one of the set's
 // letters, and their plain letters. A letter is a lead byte (its low nibble, for C3 to C5) and
@@ -449,32 +480,58 @@ struct Avx2Letters {
     // cannot decide.
     [[gnu::target("avx2")]] static bool FindDroppedMarks(const std::uint8_t* input,
                                                          std::uint32_t& dropped) {
+        using Marks = MarkTables<kLetters>;
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
         const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input - 1));
-        const __m256i nibble = _mm256_set1_epi8(0x0F);
-        const __m256i marks = _mm256_and_si256(
-            _mm256_and_si256(
-                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC))),
-                _mm256_cmpeq_epi8(_mm256_and_si256(next, _mm256_set1_epi8(static_cast<char>(0xF0))),
-                                  _mm256_set1_epi8(static_cast<char>(0x80)))),
-            _mm256_shuffle_epi8(Table(Lookup(kMarkBits, 0)), _mm256_and_si256(next, nibble)));
+        const __m256i low = _mm256_and_si256(next, _mm256_set1_epi8(0x0F));
+        const __m256i leads = _mm256_and_si256(
+            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC))),
+            _mm256_cmpeq_epi8(_mm256_and_si256(next, _mm256_set1_epi8(static_cast<char>(
+                                                         Marks::kAfterA ? 0xD0 : 0xF0))),
+                              _mm256_set1_epi8(static_cast<char>(0x80))));
+        const __m256i small = _mm256_or_si256(before, _mm256_set1_epi8(0x20));
+        const __m256i small_low = _mm256_and_si256(small, _mm256_set1_epi8(0x0F));
+        __m256i marks = _mm256_setzero_si256();
+        __m256i taken = _mm256_setzero_si256();
+        AddMarks<0>(low, next, small_low, marks, taken);
+        if constexpr (Marks::kBytes > 1) AddMarks<1>(low, next, small_low, marks, taken);
+        if constexpr (Marks::kBytes > 2) AddMarks<2>(low, next, small_low, marks, taken);
+        taken = _mm256_and_si256(
+            taken, _mm256_shuffle_epi8(
+                       Table(Lookup(Marks::kByHigh, 0)),
+                       _mm256_and_si256(_mm256_srli_epi16(small, 4), _mm256_set1_epi8(0x0F))));
         // After a byte of 0x80 and above, the second of a letter or of a mark, the steps decide.
-        const auto no_marks = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(marks, _mm256_setzero_si256())));
-        if ((~no_marks & static_cast<std::uint32_t>(_mm256_movemask_epi8(before))) != 0) {
+        if ((Where(marks, leads) & static_cast<std::uint32_t>(_mm256_movemask_epi8(before))) != 0) {
             return false;
         }
-        const __m256i small = _mm256_or_si256(before, _mm256_set1_epi8(0x20));
-        const __m256i taken = _mm256_and_si256(
-            marks, _mm256_and_si256(
-                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByLow, 0)),
-                                           _mm256_and_si256(small, nibble)),
-                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByHigh, 0)),
-                                           _mm256_and_si256(_mm256_srli_epi16(small, 4), nibble))));
-        dropped = ~static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(taken, _mm256_setzero_si256())));
+        dropped = Where(taken, leads);
         return true;
+    }
+
+    // To `marks`, the bits of the set's marks in byte `kByte` of their bits, and to `taken`,
+    // those of the marks that the bytes before take, for either high nibble.
+    template <std::size_t kByte>
+    [[gnu::target("avx2")]] static void AddMarks(__m256i low, __m256i next, __m256i small_low,
+                                                 __m256i& marks, __m256i& taken) {
+        using Marks = MarkTables<kLetters>;
+        static constexpr std::array<std::uint8_t, 32> kIn8x = Lookup(Marks::kByLow[0][kByte], 0);
+        static constexpr std::array<std::uint8_t, 32> kInAx = Lookup(Marks::kByLow[1][kByte], 0);
+        static constexpr std::array<std::uint8_t, 32> kTaken = Lookup(Marks::kTaken[kByte], 0);
+        __m256i mark = _mm256_shuffle_epi8(Table(kIn8x), low);
+        if constexpr (Marks::kAfterA) {
+            mark = _mm256_blendv_epi8(mark, _mm256_shuffle_epi8(Table(kInAx), low),
+                                      _mm256_slli_epi16(next, 2));
+        }
+        marks = _mm256_or_si256(marks, mark);
+        taken = _mm256_or_si256(
+            taken, _mm256_and_si256(mark, _mm256_shuffle_epi8(Table(kTaken), small_low)));
+    }
+
+    // The places of `leads` where `bits` has some.
+    [[gnu::target("avx2")]] static std::uint32_t Where(__m256i bits, __m256i leads) {
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(
+            _mm256_andnot_si256(_mm256_cmpeq_epi8(bits, _mm256_setzero_si256()), leads)));
     }
 
     // The block, or false, without writing, for a block with a mark's lead unless `kMarks`,
@@ -494,11 +551,7 @@ struct Avx2Letters {
         const __m256i lead_row = _mm256_shuffle_epi8(Table(Lookup(kLeadRows, 0)), lead);
         std::uint32_t dropped = 0;  // the first bytes of the marks dropped
         if (_mm256_movemask_epi8(lead_row) != 0) {
-            if constexpr (kLetters != LetterSet::kCzech) {
-                return false;
-            } else if (!kMarks || !FindDroppedMarks(input, dropped)) {
-                return false;
-            }
+            if (!kMarks || !FindDroppedMarks(input, dropped)) return false;
         }
         const __m256i row =
             _mm256_or_si256(lead_row, _mm256_shuffle_epi8(Table(Lookup(kHighRows, 0)), high));
