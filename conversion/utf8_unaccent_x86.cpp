@@ -438,8 +438,7 @@ struct MarkTables {
 // groups agree with the low nibble's only for the letters. The plain letter is in a table of 32
 // or 64 at a place from the low nibble and the row's offset (see Places). The kept bytes are
 // then closed up by shuffles, eight at a time. A mark (its lead CC found by the lead's row) is
-// dropped when the byte before it is an ASCII letter that takes it; the vectors decide that
-// for the Czech letters' marks.
+// dropped when the byte before it is an ASCII letter that takes it (see MarkTables).
 template <LetterSet kLetters>
 struct Avx2Letters {
     static constexpr Groups kGroups = LetterTables<kLetters>::kGroups;
