@@ -225,7 +225,8 @@ template <LetterSet kLetters>
 constexpr bool PlaceRows(Places& places, const std::array<unsigned, kRows>& order, unsigned at) {
     if (at == kRows) return true;
     const unsigned row = order[at];
-    // A sum below 2 * 64 + 32 keeps the top bit of the place clear for the lookups.
+    // Offsets below 128 keep a halved place, at most (30 + 127 + 1) / 2, clear of the top bit,
+    // which empties a lookup.
     const unsigned offsets = places.halves ? 2 * places.size : places.size;
     for (unsigned offset = 0; offset < offsets; ++offset) {
         const std::array<std::uint8_t, 64> before = places.stored;
