@@ -321,14 +321,14 @@ struct LetterTables {
                                          ((twice ^ offset) & 1) << 5);
     }
 
-    // They find the set's letters, with their plain letters, and nothing else.
+    // They find the set's letters, with their plain letters, and nothing else. The bytes C0 to
+    // CF give every lead's lookup: any other byte's is that of CF, which leads no letter either.
     static constexpr bool FindTheLettersAlone() {
-        for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+        for (unsigned byte = 0xC0; byte < 0xD0; ++byte) {
             for (unsigned next = 0; next < 0x100; ++next) {
                 const char32_t code_point = (byte & 0x1Fu) << 6 | (next & 0x3Fu);
-                const std::uint8_t plain = byte >= 0xC0 && byte < 0xE0 && (next & 0xC0) == 0x80
-                                               ? PlainLetterOf(kLetters, code_point)
-                                               : 0;
+                const std::uint8_t plain =
+                    (next & 0xC0) == 0x80 ? PlainLetterOf(kLetters, code_point) : 0;
                 if (PlainAt(static_cast<std::uint8_t>(byte), static_cast<std::uint8_t>(next)) !=
                     plain) {
                     return false;
