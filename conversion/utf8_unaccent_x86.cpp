@@ -2,7 +2,9 @@
 // of those this processor can run.
 #include <immintrin.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "conversion/utf8_unaccent_vbmi2.h"
@@ -113,282 +115,339 @@ constexpr std::array<std::uint64_t, 256> MakeClosingShuffles(std::uint8_t first)
 constexpr std::array<std::uint64_t, 256> kClosingShuffles = MakeClosingShuffles(0);
 constexpr std::array<std::uint64_t, 256> kUpperClosingShuffles = MakeClosingShuffles(8);
 
-// The 30 Czech letters for the lookups of the AVX2 version.
+// The letters of a set for the lookups of the AVX2 version. A letter's lead (C3 to C5) and its
+// continuation's high nibble (8x to Bx) make its row, 0 to 11; rows 12 to 15 hold no letter.
+constexpr unsigned kRows = 16;
 struct Letter {
-    unsigned lead;  // 0 to 2 for C3 to C5
-    unsigned high;  // 0 to 3 for the continuation's 8x to Bx
-    unsigned low;
+    unsigned row;
+    unsigned low;  // the continuation's low nibble
     std::uint8_t continuation;
     std::uint8_t plain;
 };
 constexpr Letter LetterOf(const LetterCodePoint& letter) {
-    return {(letter.code_point >> 6) - 3u, (letter.code_point >> 4 & 3u), letter.code_point & 0xFu,
-            static_cast<std::uint8_t>(0x80 | (letter.code_point & 0x3F)),
+    return {((letter.code_point >> 6) - 3u) * 4 + (letter.code_point >> 4 & 3u),
+            letter.code_point & 0xFu, static_cast<std::uint8_t>(0x80 | (letter.code_point & 0x3F)),
             static_cast<std::uint8_t>(letter.plain)};
 }
 
-// Each letter's plain letter, turned by its continuation, which the lookup turns back: the
-// capitals and small letters of C3 (8x and Ax, 9x and Bx) store the same.
-constexpr std::uint8_t StoredOf(const Letter& letter) {
-    return static_cast<std::uint8_t>(letter.plain ^ letter.continuation);
-}
-
-// What the letters of a lead and a continuation's high nibble store, by the low nibble; 0 for
-// none.
-using Row = std::array<std::uint8_t, 16>;
-constexpr Row RowOf(unsigned lead, unsigned high) {
-    Row row{};
+template <LetterSet kLetters>
+constexpr auto kSetLetters = [] {
+    std::array<Letter, detail::CountIn(kLetters)> letters{};
+    std::size_t next = 0;
     for (const LetterCodePoint& code_point : kLetterCodePoints) {
-        if (!Holds(LetterSet::kCzech, code_point)) continue;
-        const Letter letter = LetterOf(code_point);
-        if (letter.lead == lead && letter.high == high) row[letter.low] = StoredOf(letter);
+        if (Holds(kLetters, code_point)) letters[next++] = LetterOf(code_point);
     }
-    return row;
+    return letters;
+}();
+
+// The row of a lead by its low nibble (3 to 5), 12 for a byte that leads none of the letters, and
+// at C, the mark's lead CC, a top bit that finds marks; the row part of a continuation by its
+// high nibble (8 to B), a top bit for a byte that is none, which the lookups by the row take for 0.
+constexpr std::array<std::uint8_t, 16> kLeadRows = {12, 12, 12, 0,  4,    8,  12, 12,
+                                                    12, 12, 12, 12, 0x8C, 12, 12, 12};
+constexpr std::array<std::uint8_t, 16> kHighRows = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                    0,    1,    2,    3,    0x80, 0x80, 0x80, 0x80};
+
+// The low nibbles of a row's letters, as bits.
+template <LetterSet kLetters>
+constexpr std::uint16_t LowsOf(unsigned row) {
+    std::uint16_t lows = 0;
+    for (const Letter& letter : kSetLetters<kLetters>) {
+        if (letter.row == row) lows = static_cast<std::uint16_t>(lows | 1u << letter.low);
+    }
+    return lows;
 }
 
-// A group of letters for each pair of lead and high nibble that has some, a bit of the lookups
-// each: a pair shares the group of the pair two high nibbles below when both store the same.
+// A group for each different set of low nibbles that rows have, a bit of the lookups each: the
+// lookup by the row and the one by the low nibble share a bit only for the set's letters. Eight
+// groups take a byte; from the ninth on, they take the top nibble of a second byte, whose lookup
+// by the row the doubling of the low nibble shares (see Places).
 struct Groups {
-    std::array<std::uint8_t, 3> lead{};
-    std::array<std::uint8_t, 4> high{};
+    unsigned count = 0;
+    std::array<std::array<std::uint8_t, 16>, 2> by_row{};
+    std::array<std::array<std::uint8_t, 16>, 2> by_low{};
 };
+template <LetterSet kLetters>
 constexpr Groups MakeGroups() {
     Groups groups;
-    unsigned next = 0;
-    for (unsigned lead = 0; lead < 3; ++lead) {
-        std::array<unsigned, 4> bit_of{};
-        for (unsigned high = 0; high < 4; ++high) {
-            const Row row = RowOf(lead, high);
-            if (row == Row{}) continue;
-            if (high >= 2 && RowOf(lead, high - 2) == row) {
-                bit_of[high] = bit_of[high - 2];
-            } else {
-                if (next == 8) throw "more groups than the bits of a byte";
-                bit_of[high] = 1u << next++;
-            }
-            groups.lead[lead] = static_cast<std::uint8_t>(groups.lead[lead] | bit_of[high]);
-            groups.high[high] = static_cast<std::uint8_t>(groups.high[high] | bit_of[high]);
+    std::array<std::uint16_t, kRows> lows_of_group{};
+    for (unsigned row = 0; row < kRows; ++row) {
+        const std::uint16_t lows = LowsOf<kLetters>(row);
+        if (lows == 0) continue;
+        unsigned group = 0;
+        while (group < groups.count && lows_of_group[group] != lows) ++group;
+        if (group == groups.count) {
+            if (groups.count == 12) throw "more groups than a byte and a half";
+            lows_of_group[groups.count++] = lows;
+        }
+        const unsigned byte = group / 8;
+        const auto bit = static_cast<std::uint8_t>(group < 8 ? 1u << group : 0x10u << (group - 8));
+        groups.by_row[byte][row] = static_cast<std::uint8_t>(groups.by_row[byte][row] | bit);
+        for (unsigned low = 0; low < 16; ++low) {
+            if ((lows >> low & 1) == 0) continue;
+            groups.by_low[byte][low] = static_cast<std::uint8_t>(groups.by_low[byte][low] | bit);
         }
     }
     return groups;
 }
-constexpr Groups kGroups = MakeGroups();
-constexpr std::array<std::uint8_t, 3> kLeadGroups = kGroups.lead;
-constexpr std::array<std::uint8_t, 4> kHighGroups = kGroups.high;
 
-// The offsets to the place in the table of 32 plain letters: the continuation's low nibble plus
-// one for the lead and one for the high nibble. Letters may share a place only when they store
-// the same.
-struct Offsets {
-    std::array<std::uint8_t, 3> lead{};
-    std::array<std::uint8_t, 4> high{};
+// Where each letter's plain letter is, in a table of 32 or 64. Without halving, a letter takes
+// its low nibble plus its row's offset and stores its plain letter turned by its continuation,
+// so that C3's capitals and small letters, 0x20 apart and two rows apart, store the same at the
+// same places. A set with more letters halves: the sum of the low nibble and the row's offset,
+// plus one, halved, so that a capital and its small letter that are neighbours, as in C4 and C5,
+// share a place, and the sum's last bit turns the case of what is stored; C3's rows count their
+// low nibbles twice, as their neighbours are letters of their own.
+struct Places {
+    bool halves = false;
+    unsigned size = 32;
+    std::array<std::uint8_t, kRows> doubled{};  // 0x0F for a row of C3, when halving
+    std::array<std::uint8_t, kRows> offsets{};
+    std::array<std::uint8_t, 64> stored{};  // 0 at a free place
 };
 
-constexpr std::array<Letter, 30> MakeCzechLetters() {
-    std::array<Letter, 30> letters{};
-    std::size_t next = 0;
-    for (const LetterCodePoint& code_point : kLetterCodePoints) {
-        if (Holds(LetterSet::kCzech, code_point)) letters[next++] = LetterOf(code_point);
+struct Entry {
+    unsigned place;
+    std::uint8_t stored;
+};
+constexpr Entry EntryOf(const Places& places, const Letter& letter, unsigned offset) {
+    if (!places.halves) {
+        return {(letter.low + offset) % places.size,
+                static_cast<std::uint8_t>(letter.plain ^ letter.continuation)};
     }
-    return letters;
-}
-constexpr std::array<Letter, 30> kCzechLetters = MakeCzechLetters();
-
-// Whether the letters of each lead, of the first `highs` high nibbles, agree on their places.
-constexpr bool PlacesAgreeWithinLeads(const Offsets& offsets, unsigned highs) {
-    std::array<std::array<std::uint8_t, 32>, 3> stored{};
-    for (const Letter& letter : kCzechLetters) {
-        if (letter.high >= highs) continue;
-        std::uint8_t& at = stored[letter.lead][(letter.low + offsets.high[letter.high]) & 31];
-        if (at != 0 && at != StoredOf(letter)) return false;
-        at = StoredOf(letter);
-    }
-    return true;
+    const unsigned twice = letter.low + (letter.low & places.doubled[letter.row]);
+    return {(twice + offset + 1) / 2 % places.size,
+            static_cast<std::uint8_t>(letter.plain ^ ((twice ^ offset) & 1) << 5)};
 }
 
-// The places of a lead's letters, as bits, before its own offset.
-constexpr std::uint32_t PlacesOf(unsigned lead, const Offsets& offsets) {
-    std::uint32_t places = 0;
-    for (const Letter& letter : kCzechLetters) {
-        if (letter.lead == lead) places |= 1u << ((letter.low + offsets.high[letter.high]) & 31);
-    }
-    return places;
-}
-
-constexpr std::uint32_t Rotated(std::uint32_t places, unsigned by) {
-    return by == 0 ? places : places << by | places >> (32 - by);
-}
-
-// Whether the letters of a high nibble share a lead's group with those two high nibbles below,
-// and so their places and offset.
-constexpr bool SharesGroupTwoBelow(unsigned high) {
-    for (unsigned lead = 0; lead < 3; ++lead) {
-        if (RowOf(lead, high) != Row{} && RowOf(lead, high) == RowOf(lead, high - 2)) return true;
+// The places of the rows from `at` on in `order`, each at the first offset where its letters
+// find free places or the same stored; false when there is none.
+template <LetterSet kLetters>
+constexpr bool PlaceRows(Places& places, const std::array<unsigned, kRows>& order, unsigned at) {
+    if (at == kRows) return true;
+    const unsigned row = order[at];
+    // Offsets below 128 keep a halved place, at most (30 + 127 + 1) / 2, clear of the top bit,
+    // which empties a lookup.
+    const unsigned offsets = places.halves ? 2 * places.size : places.size;
+    for (unsigned offset = 0; offset < offsets; ++offset) {
+        const std::array<std::uint8_t, 64> before = places.stored;
+        bool fits = true;
+        for (const Letter& letter : kSetLetters<kLetters>) {
+            if (letter.row != row) continue;
+            const Entry entry = EntryOf(places, letter, offset);
+            std::uint8_t& at_place = places.stored[entry.place];
+            fits = fits && (at_place == 0 || at_place == entry.stored);
+            at_place = entry.stored;
+        }
+        places.offsets[row] = static_cast<std::uint8_t>(offset);
+        if (fits && PlaceRows<kLetters>(places, order, at + 1)) return true;
+        places.stored = before;
     }
     return false;
 }
 
-// The first offsets that work: the high nibbles' first, whose places within a lead are the
-// lead's alone, each starting from the offset of the one two below; then the leads', whose
-// letters take places apart.
-constexpr Offsets FindOffsets() {
-    Offsets offsets;
-    for (unsigned h1 = 0; h1 < 32; ++h1) {
-        offsets.high[1] = static_cast<std::uint8_t>(h1);
-        if (!PlacesAgreeWithinLeads(offsets, 2)) continue;
-        for (unsigned h2 = 0; h2 < (SharesGroupTwoBelow(2) ? 1 : 32); ++h2) {
-            offsets.high[2] = static_cast<std::uint8_t>(h2);
-            if (!PlacesAgreeWithinLeads(offsets, 3)) continue;
-            for (unsigned h3 = 0; h3 < (SharesGroupTwoBelow(3) ? 1 : 32); ++h3) {
-                offsets.high[3] = static_cast<std::uint8_t>((h1 + h3) & 31);
-                if (!PlacesAgreeWithinLeads(offsets, 4)) continue;
-                const std::uint32_t first = PlacesOf(0, offsets);
-                const std::uint32_t second_lead = PlacesOf(1, offsets);
-                const std::uint32_t third_lead = PlacesOf(2, offsets);
-                for (unsigned l1 = 0; l1 < 32; ++l1) {
-                    const std::uint32_t second = Rotated(second_lead, l1);
-                    if ((first & second) != 0) continue;
-                    for (unsigned l2 = 0; l2 < 32; ++l2) {
-                        if (((first | second) & Rotated(third_lead, l2)) == 0) {
-                            offsets.lead = {0, static_cast<std::uint8_t>(l1),
-                                            static_cast<std::uint8_t>(l2)};
-                            return offsets;
-                        }
-                    }
-                }
-            }
-        }
-    }
-    throw "no offsets give the letters places of their own";
-}
-constexpr Offsets kFoundOffsets = FindOffsets();
-constexpr std::array<std::uint8_t, 3> kLeadOffsets = kFoundOffsets.lead;
-constexpr std::array<std::uint8_t, 4> kHighOffsets = kFoundOffsets.high;
-
-constexpr std::array<std::uint8_t, 16> MakeLowGroups() {
-    std::array<std::uint8_t, 16> groups{};
-    for (const LetterCodePoint& code_point : kLetterCodePoints) {
-        if (!Holds(LetterSet::kCzech, code_point)) continue;
-        const Letter letter = LetterOf(code_point);
-        groups[letter.low] = static_cast<std::uint8_t>(
-            groups[letter.low] | (kLeadGroups[letter.lead] & kHighGroups[letter.high]));
-    }
-    return groups;
-}
-constexpr std::array<std::uint8_t, 16> kLowGroups = MakeLowGroups();
-
-// One table for both offsets, by the lead's low nibble (3 to 5) and by the continuation's high
-// nibble (8 to B); at C, the place of the mark's lead CC, a top bit that finds marks.
-constexpr std::array<std::uint8_t, 16> MakeOffsets() {
-    std::array<std::uint8_t, 16> offsets{};
-    for (unsigned lead = 0; lead < 3; ++lead) offsets[3 + lead] = kLeadOffsets[lead];
-    for (unsigned high = 0; high < 4; ++high) offsets[8 + high] = kHighOffsets[high];
-    offsets[0xC] = 0x80;
-    return offsets;
-}
-constexpr std::array<std::uint8_t, 16> kOffsets = MakeOffsets();
-
-// What each letter stores, at its place.
-constexpr std::array<std::uint8_t, 32> MakePlainLetters() {
-    std::array<std::uint8_t, 32> plain{};
-    for (const LetterCodePoint& code_point : kLetterCodePoints) {
-        if (!Holds(LetterSet::kCzech, code_point)) continue;
-        const Letter letter = LetterOf(code_point);
-        const unsigned place =
-            (letter.low + kLeadOffsets[letter.lead] + kHighOffsets[letter.high]) & 31;
-        const std::uint8_t stored = StoredOf(letter);
-        if (plain[place] != 0 && plain[place] != stored) throw "two letters share a place";
-        plain[place] = stored;
-    }
-    return plain;
-}
-constexpr std::array<std::uint8_t, 32> kPlainLetters = MakePlainLetters();
-
-// The lookups of the groups find the 30 letters and nothing else.
-constexpr bool FindsTheLettersAlone() {
-    for (unsigned lead = 0; lead < 3; ++lead) {
-        for (unsigned continuation = 0x80; continuation < 0xC0; ++continuation) {
-            const unsigned group = kLeadGroups[lead] & kHighGroups[continuation >> 4 & 3] &
-                                   kLowGroups[continuation & 0xF];
-            const char32_t code_point = (lead + 3) << 6 | (continuation & 0x3F);
-            if ((group != 0) != (PlainLetterOf(LetterSet::kCzech, code_point) != 0)) return false;
-        }
-    }
-    return true;
-}
-static_assert(FindsTheLettersAlone());
-
-// The marks for the AVX2 version, as bits: each mark's (1 acute, 2 caron, 4 ring) by its
-// second byte's low nibble, once for the letters 60 to 6F and once, three bits up, for 70 to
-// 7F; and the marks that each letter takes, by its low nibble and by its high nibble. The byte
-// before a mark is looked up with its 0x20 bit set, as a capital takes its small letter's.
-constexpr std::array<char16_t, 3> kMarks = {kCombiningAcute, kCombiningCaron, kCombiningRing};
-
-constexpr std::array<std::uint8_t, 16> MakeMarkBits() {
-    std::array<std::uint8_t, 16> bits{};
-    for (unsigned mark = 0; mark < 3; ++mark) {
-        bits[kMarks[mark] & 0xF] = static_cast<std::uint8_t>(9u << mark);
-    }
-    return bits;
-}
-constexpr std::array<std::uint8_t, 16> kMarkBits = MakeMarkBits();
-
-constexpr std::array<std::uint8_t, 16> MakeMarksTakenByLow() {
-    std::array<std::uint8_t, 16> taken{};
-    for (unsigned base = 0x60; base < 0x80; ++base) {
-        for (unsigned mark = 0; mark < 3; ++mark) {
-            if (MakesLetter(LetterSet::kCzech, base, kMarks[mark])) {
-                taken[base & 0xF] = static_cast<std::uint8_t>(taken[base & 0xF] |
-                                                              1u << (mark + (base >> 4 & 1) * 3));
-            }
-        }
-    }
-    return taken;
-}
-constexpr std::array<std::uint8_t, 16> kMarksTakenByLow = MakeMarksTakenByLow();
-constexpr std::array<std::uint8_t, 16> kMarksTakenByHigh = {0, 0, 0, 0, 0, 0, 0x07, 0x38};
-
-constexpr bool CapitalsTakeTheirSmallLettersMarks() {
-    for (unsigned base = 0x40; base < 0x60; ++base) {
-        for (const char16_t mark : kMarks) {
-            if (MakesLetter(LetterSet::kCzech, base, mark) !=
-                MakesLetter(LetterSet::kCzech, base | 0x20, mark)) {
+// Whether two rows' letters store the same at the same low nibbles, without halving.
+template <LetterSet kLetters>
+constexpr bool StoreTheSame(unsigned row, unsigned other) {
+    if (LowsOf<kLetters>(row) != LowsOf<kLetters>(other)) return false;
+    for (const Letter& letter : kSetLetters<kLetters>) {
+        for (const Letter& twin : kSetLetters<kLetters>) {
+            if (letter.row == row && twin.row == other && twin.low == letter.low &&
+                (twin.plain ^ twin.continuation) != (letter.plain ^ letter.continuation)) {
                 return false;
             }
         }
     }
     return true;
 }
-static_assert(CapitalsTakeTheirSmallLettersMarks());
 
-// The Czech letters take these three marks alone, each found by its second byte, 8x, and its low
-// nibble.
-constexpr bool TheMarksAreTheCzechLettersOwn() {
-    for (const LetterCodePoint& letter : kLetterCodePoints) {
-        if (!Holds(LetterSet::kCzech, letter)) continue;
-        if (letter.mark != kMarks[0] && letter.mark != kMarks[1] && letter.mark != kMarks[2]) {
-            return false;
+template <LetterSet kLetters>
+constexpr Places FindPlaces() {
+    // The rows by their letters, most first.
+    std::array<unsigned, kRows> order{};
+    for (unsigned row = 0; row < kRows; ++row) order[row] = row;
+    for (unsigned sorted = 1; sorted < kRows; ++sorted) {
+        for (unsigned at = sorted; at > 0 && std::popcount(LowsOf<kLetters>(order[at])) >
+                                                 std::popcount(LowsOf<kLetters>(order[at - 1]));
+             --at) {
+            std::swap(order[at], order[at - 1]);
         }
     }
-    for (unsigned mark = 0; mark < 3; ++mark) {
-        if ((kMarks[mark] & 0x3F) >= 0x10 ||
-            (kMarks[mark] & 0xF) == (kMarks[(mark + 1) % 3] & 0xF)) {
-            return false;
+    // Without halving, the places the rows need, those of the same letters shared.
+    unsigned needed = 0;
+    for (unsigned row = 0; row < kRows; ++row) {
+        bool shared = false;
+        for (unsigned below = 0; below < row; ++below) {
+            shared = shared || StoreTheSame<kLetters>(row, below);
         }
+        if (!shared) needed += static_cast<unsigned>(std::popcount(LowsOf<kLetters>(row)));
     }
-    return true;
+    Places places;
+    if (needed > 32) {
+        places.halves = true;
+        places.size = 64;
+        for (unsigned row = 0; row < 4; ++row) places.doubled[row] = 0x0F;
+    }
+    if (!PlaceRows<kLetters>(places, order, 0)) throw "no offsets give the letters places";
+    return places;
 }
-static_assert(TheMarksAreTheCzechLettersOwn());
 
-// Converts a block of 32 bytes by vector lookups: which of its bytes start one of the 30
-// letters, and their plain letters. A letter is a lead byte (its low nibble, for C3
-// to C5) and a continuation (its high and low nibbles): each pair of lead and high nibble is a
-// group of letters, one bit, and the three lookups of that bit agree only for the 30 letters.
-// The plain letter is in a table of 32 at the continuation's low nibble plus an offset for the
-// lead and one for the high nibble. The kept bytes are then closed up by shuffles, eight at a
-// time. A mark (its lead CC found in the table of offsets) is dropped when the byte before it
-// is an ASCII letter that takes it.
+// The lookups of a set's tables, as the vectors make them.
+template <LetterSet kLetters>
+struct LetterTables {
+    static constexpr Groups kGroups = MakeGroups<kLetters>();
+    static constexpr Places kPlaces = FindPlaces<kLetters>();
+    // By the row: the doubling of the low nibble and the groups from the ninth on.
+    static constexpr std::array<std::uint8_t, kRows> kRowSecond = [] {
+        std::array<std::uint8_t, kRows> second{};
+        for (unsigned row = 0; row < kRows; ++row) {
+            second[row] = static_cast<std::uint8_t>(kPlaces.doubled[row] | kGroups.by_row[1][row]);
+        }
+        return second;
+    }();
+
+    // What the vectors give for a byte and the byte after it: the plain letter, or 0 for none.
+    static constexpr std::uint8_t PlainAt(std::uint8_t byte, std::uint8_t next) {
+        const unsigned lead = std::min(byte ^ 0xC0u, 0x0Fu);
+        const unsigned low = next & 0xFu;
+        const unsigned row = kLeadRows[lead] | kHighRows[next >> 4];
+        if (row >= 0x80) return 0;
+        const bool letter = (kGroups.by_row[0][row] & kGroups.by_low[0][low]) != 0 ||
+                            (kRowSecond[row] & kGroups.by_low[1][low]) != 0;
+        if (!letter) return 0;
+        const unsigned offset = kPlaces.offsets[row];
+        if (!kPlaces.halves) return kPlaces.stored[(low + offset) % kPlaces.size] ^ next;
+        const unsigned twice = low + (low & kRowSecond[row]);
+        return static_cast<std::uint8_t>(kPlaces.stored[(twice + offset + 1) / 2 % kPlaces.size] ^
+                                         ((twice ^ offset) & 1) << 5);
+    }
+
+    // They find the set's letters, with their plain letters, and nothing else. The bytes C0 to
+    // CF give every lead's lookup: any other byte's is that of CF, which leads no letter either.
+    static constexpr bool FindTheLettersAlone() {
+        for (unsigned byte = 0xC0; byte < 0xD0; ++byte) {
+            for (unsigned next = 0; next < 0x100; ++next) {
+                const char32_t code_point = (byte & 0x1Fu) << 6 | (next & 0x3Fu);
+                const std::uint8_t plain =
+                    (next & 0xC0) == 0x80 ? PlainLetterOf(kLetters, code_point) : 0;
+                if (PlainAt(static_cast<std::uint8_t>(byte), static_cast<std::uint8_t>(next)) !=
+                    plain) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static_assert(FindTheLettersAlone());
+};
+
+// The marks for the AVX2 version: two bits for each mark that the set's letters take, four
+// marks a byte, one for the letters 60 to 6F and one for 70 to 7F; looked up by the second
+// byte's low nibble (in CC 8x, and in CC Ax where the set has marks there; CC 9x and Bx hold
+// none of them). The marks that each ASCII letter takes, by its low nibble, and the bits of its
+// high nibble. The byte before a mark is looked up with its 0x20 bit set, as a capital takes its
+// small letter's marks.
+template <LetterSet kLetters>
+struct MarkTables {
+    static constexpr std::array<char16_t, kCombiningMarks.size()> kMarks = [] {
+        std::array<char16_t, kCombiningMarks.size()> marks{};
+        std::size_t next = 0;
+        for (const char16_t mark : kCombiningMarks) {
+            bool taken = false;
+            for (const LetterCodePoint& letter : kLetterCodePoints) {
+                taken = taken || (Holds(kLetters, letter) && letter.mark == mark);
+            }
+            if (taken) marks[next++] = mark;
+        }
+        return marks;
+    }();
+    static constexpr std::size_t kCount = [] {
+        std::size_t count = 0;
+        while (count < kMarks.size() && kMarks[count] != 0) ++count;
+        return count;
+    }();
+    static constexpr std::size_t kBytes = (kCount + 3) / 4;
+    static_assert(kCount > 0 && kBytes <= 3);
+
+    static constexpr bool kAfterA = [] {
+        bool after_a = false;
+        for (std::size_t mark = 0; mark < kCount; ++mark) {
+            if ((kMarks[mark] >> 4 & 1) != 0) throw "a mark in CC 9x or Bx";
+            after_a = after_a || (kMarks[mark] >> 5 & 1) != 0;
+        }
+        return after_a;
+    }();
+
+    using Bytes = std::array<std::array<std::uint8_t, 16>, 3>;
+    // By the second byte's low nibble, [0] for CC 8x and [1] for CC Ax, each byte of the bits.
+    static constexpr std::array<Bytes, 2> kByLow = [] {
+        std::array<Bytes, 2> bits{};
+        for (std::size_t mark = 0; mark < kCount; ++mark) {
+            std::uint8_t& at = bits[kMarks[mark] >> 5 & 1][mark / 4][kMarks[mark] & 0xF];
+            at = static_cast<std::uint8_t>(at | 3u << 2 * (mark % 4));
+        }
+        return bits;
+    }();
+    // By the low nibble of the byte before, small.
+    static constexpr Bytes kTaken = [] {
+        Bytes taken{};
+        for (unsigned base = 0x60; base < 0x80; ++base) {
+            for (std::size_t mark = 0; mark < kCount; ++mark) {
+                if (!MakesLetter(kLetters, base, kMarks[mark])) continue;
+                std::uint8_t& at = taken[mark / 4][base & 0xF];
+                at = static_cast<std::uint8_t>(at | 1u << (2 * (mark % 4) + (base >> 4 & 1)));
+            }
+        }
+        return taken;
+    }();
+    // By its high nibble: the bits of 6x and of 7x.
+    static constexpr std::array<std::uint8_t, 16> kByHigh = {0, 0, 0, 0, 0, 0, 0x55, 0xAA,
+                                                             0, 0, 0, 0, 0, 0, 0,    0};
+
+    // Whether the lookups drop a mark of second byte `next` after the ASCII byte `before`.
+    static constexpr bool DropsAfter(std::uint8_t before, std::uint8_t next) {
+        if ((next & (kAfterA ? 0xD0 : 0xF0)) != 0x80) return false;
+        const unsigned small = before | 0x20u;
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            if ((kByLow[next >> 5 & 1][byte][next & 0xF] & kTaken[byte][small & 0xF] &
+                 kByHigh[small >> 4]) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // They drop after an ASCII byte exactly the marks that make it a letter of the set, capitals
+    // as their small letters.
+    static constexpr bool DropTheLettersMarksAlone() {
+        for (unsigned before = 0; before < 0x80; ++before) {
+            for (unsigned next = 0x80; next < 0xC0; ++next) {
+                if (DropsAfter(static_cast<std::uint8_t>(before),
+                               static_cast<std::uint8_t>(next)) !=
+                    MakesLetter(kLetters, before, 0x300 + (next & 0x3F))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static_assert(DropTheLettersMarksAlone());
+};
+
+// Converts a block of 32 bytes by vector lookups: which of its bytes start one of the set's
+// letters, and their plain letters. A letter is a lead byte (its low nibble, for C3 to C5) and
+// a continuation (its high and low nibbles): the lead and the high nibble give the row, whose
+// groups agree with the low nibble's only for the letters. The plain letter is in a table of 32
+// or 64 at a place from the low nibble and the row's offset (see Places). The kept bytes are
+// then closed up by shuffles, eight at a time. A mark (its lead CC found by the lead's row) is
+// dropped when the byte before it is an ASCII letter that takes it (see MarkTables).
+template <LetterSet kLetters>
 struct Avx2Letters {
+    static constexpr Groups kGroups = LetterTables<kLetters>::kGroups;
+    static constexpr Places kPlaces = LetterTables<kLetters>::kPlaces;
+    static constexpr std::array<std::uint8_t, kRows> kRowSecond =
+        LetterTables<kLetters>::kRowSecond;
+
     // A table for a byte shuffle of both lanes, with `bytes` from `first` on at the places
     // from `at` of each. A whole vector, as loading it costs less than copying a lane.
     template <std::size_t kSize>
@@ -422,32 +481,58 @@ struct Avx2Letters {
     // cannot decide.
     [[gnu::target("avx2")]] static bool FindDroppedMarks(const std::uint8_t* input,
                                                          std::uint32_t& dropped) {
+        using Marks = MarkTables<kLetters>;
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input));
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input + 1));
         const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(input - 1));
-        const __m256i nibble = _mm256_set1_epi8(0x0F);
-        const __m256i marks = _mm256_and_si256(
-            _mm256_and_si256(
-                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC))),
-                _mm256_cmpeq_epi8(_mm256_and_si256(next, _mm256_set1_epi8(static_cast<char>(0xF0))),
-                                  _mm256_set1_epi8(static_cast<char>(0x80)))),
-            _mm256_shuffle_epi8(Table(Lookup(kMarkBits, 0)), _mm256_and_si256(next, nibble)));
+        const __m256i low = _mm256_and_si256(next, _mm256_set1_epi8(0x0F));
+        const __m256i leads = _mm256_and_si256(
+            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xCC))),
+            _mm256_cmpeq_epi8(_mm256_and_si256(next, _mm256_set1_epi8(static_cast<char>(
+                                                         Marks::kAfterA ? 0xD0 : 0xF0))),
+                              _mm256_set1_epi8(static_cast<char>(0x80))));
+        const __m256i small = _mm256_or_si256(before, _mm256_set1_epi8(0x20));
+        const __m256i small_low = _mm256_and_si256(small, _mm256_set1_epi8(0x0F));
+        __m256i marks = _mm256_setzero_si256();
+        __m256i taken = _mm256_setzero_si256();
+        AddMarks<0>(low, next, small_low, marks, taken);
+        if constexpr (Marks::kBytes > 1) AddMarks<1>(low, next, small_low, marks, taken);
+        if constexpr (Marks::kBytes > 2) AddMarks<2>(low, next, small_low, marks, taken);
+        taken = _mm256_and_si256(
+            taken, _mm256_shuffle_epi8(
+                       Table(Lookup(Marks::kByHigh, 0)),
+                       _mm256_and_si256(_mm256_srli_epi16(small, 4), _mm256_set1_epi8(0x0F))));
         // After a byte of 0x80 and above, the second of a letter or of a mark, the steps decide.
-        const auto no_marks = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(marks, _mm256_setzero_si256())));
-        if ((~no_marks & static_cast<std::uint32_t>(_mm256_movemask_epi8(before))) != 0) {
+        if ((Where(marks, leads) & static_cast<std::uint32_t>(_mm256_movemask_epi8(before))) != 0) {
             return false;
         }
-        const __m256i small = _mm256_or_si256(before, _mm256_set1_epi8(0x20));
-        const __m256i taken = _mm256_and_si256(
-            marks, _mm256_and_si256(
-                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByLow, 0)),
-                                           _mm256_and_si256(small, nibble)),
-                       _mm256_shuffle_epi8(Table(Lookup(kMarksTakenByHigh, 0)),
-                                           _mm256_and_si256(_mm256_srli_epi16(small, 4), nibble))));
-        dropped = ~static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(taken, _mm256_setzero_si256())));
+        dropped = Where(taken, leads);
         return true;
+    }
+
+    // To `marks`, the bits of the set's marks in byte `kByte` of their bits, and to `taken`,
+    // those of the marks that the bytes before take, for either high nibble.
+    template <std::size_t kByte>
+    [[gnu::target("avx2")]] static void AddMarks(__m256i low, __m256i next, __m256i small_low,
+                                                 __m256i& marks, __m256i& taken) {
+        using Marks = MarkTables<kLetters>;
+        static constexpr std::array<std::uint8_t, 32> kIn8x = Lookup(Marks::kByLow[0][kByte], 0);
+        static constexpr std::array<std::uint8_t, 32> kInAx = Lookup(Marks::kByLow[1][kByte], 0);
+        static constexpr std::array<std::uint8_t, 32> kTaken = Lookup(Marks::kTaken[kByte], 0);
+        __m256i mark = _mm256_shuffle_epi8(Table(kIn8x), low);
+        if constexpr (Marks::kAfterA) {
+            mark = _mm256_blendv_epi8(mark, _mm256_shuffle_epi8(Table(kInAx), low),
+                                      _mm256_slli_epi16(next, 2));
+        }
+        marks = _mm256_or_si256(marks, mark);
+        taken = _mm256_or_si256(
+            taken, _mm256_and_si256(mark, _mm256_shuffle_epi8(Table(kTaken), small_low)));
+    }
+
+    // The places of `leads` where `bits` has some.
+    [[gnu::target("avx2")]] static std::uint32_t Where(__m256i bits, __m256i leads) {
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(
+            _mm256_andnot_si256(_mm256_cmpeq_epi8(bits, _mm256_setzero_si256()), leads)));
     }
 
     // The block, or false, without writing, for a block with a mark's lead unless `kMarks`,
@@ -464,25 +549,50 @@ struct Avx2Letters {
             _mm256_xor_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xC0))), nibble);
         const __m256i low = _mm256_and_si256(next, nibble);
         const __m256i high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
-        const __m256i lead_offset = _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), lead);
+        const __m256i lead_row = _mm256_shuffle_epi8(Table(Lookup(kLeadRows, 0)), lead);
         std::uint32_t dropped = 0;  // the first bytes of the marks dropped
-        if (_mm256_movemask_epi8(lead_offset) != 0) {
+        if (_mm256_movemask_epi8(lead_row) != 0) {
             if (!kMarks || !FindDroppedMarks(input, dropped)) return false;
         }
-        const __m256i group = _mm256_and_si256(
-            _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kLeadGroups, 3)), lead),
-                             _mm256_shuffle_epi8(Table(Lookup(kHighGroups, 8)), high)),
-            _mm256_shuffle_epi8(Table(Lookup(kLowGroups, 0)), low));
-        const __m256i place = _mm256_add_epi8(
-            low,
-            _mm256_add_epi8(lead_offset, _mm256_shuffle_epi8(Table(Lookup(kOffsets, 0)), high)));
-        // Places 0 to 15 from the first half of the table, 16 to 31 (bit 4, shifted to the top
-        // of the byte) from the second; the lookups take the low nibble.
-        const __m256i plain = _mm256_xor_si256(
-            _mm256_blendv_epi8(_mm256_shuffle_epi8(Table(Lookup(kPlainLetters, 0)), place),
-                               _mm256_shuffle_epi8(Table(Lookup(kPlainLetters, 0, 16)), place),
-                               _mm256_slli_epi16(place, 3)),
-            next);
+        const __m256i row =
+            _mm256_or_si256(lead_row, _mm256_shuffle_epi8(Table(Lookup(kHighRows, 0)), high));
+        __m256i group =
+            _mm256_and_si256(_mm256_shuffle_epi8(Table(Lookup(kGroups.by_row[0], 0)), row),
+                             _mm256_shuffle_epi8(Table(Lookup(kGroups.by_low[0], 0)), low));
+        const __m256i row_second = _mm256_shuffle_epi8(Table(Lookup(kRowSecond, 0)), row);
+        if constexpr (kGroups.count > 8) {
+            group = _mm256_or_si256(
+                group, _mm256_and_si256(row_second, _mm256_shuffle_epi8(
+                                                        Table(Lookup(kGroups.by_low[1], 0)), low)));
+        }
+        const __m256i offset = _mm256_shuffle_epi8(Table(Lookup(kPlaces.offsets, 0)), row);
+        __m256i place;
+        __m256i turn;  // what turns the stored letter into the plain one
+        if constexpr (kPlaces.halves) {
+            const __m256i twice = _mm256_add_epi8(low, _mm256_and_si256(low, row_second));
+            place = _mm256_avg_epu8(twice, offset);
+            turn = _mm256_and_si256(_mm256_slli_epi16(_mm256_xor_si256(twice, offset), 5),
+                                    _mm256_set1_epi8(0x20));
+        } else {
+            place = _mm256_add_epi8(low, offset);
+            turn = next;
+        }
+        // Places 0 to 15 from the first quarter of the table, 16 to 31 (bit 4, shifted to the
+        // top of the byte) from the second, and in a table of 64 the second half (bit 5) the
+        // same; the lookups take the low nibble.
+        const __m256i by_bit4 = _mm256_slli_epi16(place, 3);
+        __m256i stored = _mm256_blendv_epi8(
+            _mm256_shuffle_epi8(Table(Lookup(kPlaces.stored, 0)), place),
+            _mm256_shuffle_epi8(Table(Lookup(kPlaces.stored, 0, 16)), place), by_bit4);
+        if constexpr (kPlaces.size == 64) {
+            stored = _mm256_blendv_epi8(
+                stored,
+                _mm256_blendv_epi8(_mm256_shuffle_epi8(Table(Lookup(kPlaces.stored, 0, 32)), place),
+                                   _mm256_shuffle_epi8(Table(Lookup(kPlaces.stored, 0, 48)), place),
+                                   by_bit4),
+                _mm256_slli_epi16(place, 2));
+        }
+        const __m256i plain = _mm256_xor_si256(stored, turn);
         const __m256i no_letter = _mm256_cmpeq_epi8(group, _mm256_setzero_si256());
         const __m256i converted = _mm256_blendv_epi8(plain, bytes, no_letter);
 
@@ -499,17 +609,17 @@ struct Avx2Letters {
     }
 };
 
-// The lookups are the Czech letters'; the other sets' letters are stepped through.
 template <LetterSet kLetters>
 struct Avx2Vector {
     static constexpr std::size_t kWidth = 32;
-    static constexpr bool kConvertsLetters = kLetters == LetterSet::kCzech;
+    static constexpr bool kConvertsLetters = true;
     template <bool kMarks>
     [[gnu::target("avx2")]] static bool ConvertLetters(const std::uint8_t* input,
                                                        std::uint8_t* output,
                                                        std::uint32_t& first_kept,
                                                        std::size_t& written) {
-        return Avx2Letters::ConvertBlock<kMarks>(input, output, first_kept, written);
+        return Avx2Letters<kLetters>::template ConvertBlock<kMarks>(input, output, first_kept,
+                                                                    written);
     }
     [[gnu::target("avx2"), gnu::noinline]] static UnaccentStep UnaccentWithMarks(
         const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,

@@ -55,6 +55,33 @@ const Piece kPieces[] = {
     {"S\xCC\xA7", "S\xCC\xA7", "S"},                  // S and a cedilla
     {"o\xCC\x8B", "o\xCC\x8B", "o"},                  // o and a double acute
     {"z\xCC\x87\xCC\x8C", "z\xCC\x87\xCC\x8C", "z"},  // z, a dot above, a caron
+    // Letters of every row of the lookups by lead and continuation, and characters of those
+    // rows that are none.
+    {"\xC3\x82", "\xC3\x82", "A"},                   // Â
+    {"\xC3\xA7", "\xC3\xA7", "c"},                   // ç
+    {"\xC3\x8B", "\xC3\x8B", "E"},                   // Ë
+    {"\xC3\xAE", "\xC3\xAE", "i"},                   // î
+    {"\xC3\x94", "\xC3\x94", "O"},                   // Ô
+    {"\xC3\xB6", "\xC3\xB6", "o"},                   // ö
+    {"\xC3\x9C", "\xC3\x9C", "U"},                   // Ü
+    {"\xC3\x83", "\xC3\x83", "\xC3\x83"},            // Ã
+    {"\xC4\x82", "\xC4\x82", "A"},                   // Ă
+    {"\xC4\x85", "\xC4\x85", "a"},                   // ą
+    {"\xC4\x87", "\xC4\x87", "c"},                   // ć
+    {"\xC4\x89", "\xC4\x89", "\xC4\x89"},            // ĉ
+    {"\xC4\x98", "\xC4\x98", "E"},                   // Ę
+    {"\xC4\xA0", "\xC4\xA0", "\xC4\xA0"},            // Ġ
+    {"\xC4\xB9", "\xC4\xB9", "L"},                   // Ĺ
+    {"\xC5\x84", "\xC5\x84", "n"},                   // ń
+    {"\xC5\x8A", "\xC5\x8A", "\xC5\x8A"},            // Ŋ
+    {"\xC5\x94", "\xC5\x94", "R"},                   // Ŕ
+    {"\xC5\x9B", "\xC5\x9B", "s"},                   // ś
+    {"\xC5\x9E", "\xC5\x9E", "S"},                   // Ş
+    {"\xC5\xA3", "\xC5\xA3", "t"},                   // ţ
+    {"\xC5\xA6", "\xC5\xA6", "\xC5\xA6"},            // Ŧ
+    {"\xC5\xB0\xC5\xB1", "\xC5\xB0\xC5\xB1", "Uu"},  // Űű
+    {"\xC5\xB2", "\xC5\xB2", "\xC5\xB2"},            // Ų
+    {"\xC5\xB9\xC5\xBA", "\xC5\xB9\xC5\xBA", "Zz"},  // Źź
 };
 
 // Longer than the vectors' loops need for this many places at their start.
