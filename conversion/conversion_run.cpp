@@ -12,6 +12,13 @@
 
 namespace holovar {
 
+std::uint64_t InputByteCount(std::string_view path) {
+    platform::ByteReader file(path);
+    const std::uint64_t size = file.Size();
+    file.Close();
+    return size;
+}
+
 std::uint64_t ProgressStepFor(std::uint64_t size) {
     return static_cast<std::uint64_t>(static_cast<double>(size) / 20.0);
 }
@@ -37,9 +44,9 @@ std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
 
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
-    // The size is that of the file opened for the run: no other open can measure another file.
+    const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    return ConversionRun(input, input.Size(), copy_path, settings, front_end, buffers);
+    return ConversionRun(input, size, copy_path, settings, front_end, buffers);
 }
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,

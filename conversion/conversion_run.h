@@ -36,6 +36,9 @@ class RunFrontEnd {
     virtual void ShowProgress(std::uint64_t done, std::uint64_t size) = 0;
 };
 
+// The size of a file in bytes; opens the file, measures it and closes it again.
+std::uint64_t InputByteCount(std::string_view path);
+
 // Bytes between two progress updates: a twentieth of the size, 0 for inputs under 20 bytes.
 std::uint64_t ProgressStepFor(std::uint64_t size);
 

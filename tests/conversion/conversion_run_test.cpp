@@ -348,6 +348,18 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndLeavesTheOlderCopyAsIt
     }
 }
 
+TEST(InputByteCount, MeasuresTheFileOrFailsWhenItIsMissing) {
+    TempFolder folder;
+    WriteBytes(folder.PathOf("dopis.txt"), Repeated(kCzech, 1019));
+    EXPECT_EQ(InputByteCount(folder.PathOf("dopis.txt")), 1019u);
+    try {
+        InputByteCount(folder.PathOf("chybi.txt"));
+        ADD_FAILURE() << "a missing file was measured";
+    } catch (const platform::IoError& error) {
+        EXPECT_STREQ(error.what(), "File not found");
+    }
+}
+
 TEST(ProgressFigures, HoldForInputsOfTwoGibibytesAndMore) {
     constexpr std::uint64_t kEightGibibytes = std::uint64_t{8} << 30;
     EXPECT_EQ(ProgressStepFor(19), 0u);
