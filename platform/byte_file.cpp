@@ -62,30 +62,30 @@ auto AboutFile(std::string_view path, Step step) {
 }  // namespace
 
 ByteReader::ByteReader(std::string_view path)
-    : path_(path), file_(AboutFile(path, [path] { return detail::OpenForReading(path); })) {}
+    : path_(path), opened_(AboutFile(path, [path] { return detail::OpenForReading(path); })) {}
+
+ByteReader::ByteReader(NativeFile file)
+    : opened_(AboutFile(path_, [file] { return detail::Describe(file); })) {}
 
 ByteReader::~ByteReader() {
-    if (file_ != detail::kNoFile) detail::Release(file_);
+    if (opened_.file != detail::kNoFile) detail::Release(opened_.file);
 }
 
 std::size_t ByteReader::Read(std::span<std::uint8_t> buffer) {
-    return AboutFile(path_, [&] { return detail::ReadSome(file_, buffer.data(), buffer.size()); });
-}
-
-std::uint64_t ByteReader::Size() const {
-    return AboutFile(path_, [&] { return detail::FileSize(file_); });
+    return AboutFile(path_,
+                     [&] { return detail::ReadSome(opened_.file, buffer.data(), buffer.size()); });
 }
 
 bool ByteReader::IsSameFileAs(std::string_view path) const {
-    return AboutFile(path, [&] { return detail::IsSameFile(file_, path); });
+    return AboutFile(path, [&] { return detail::IsSameFile(opened_, path); });
 }
 
 void ByteReader::Close() {
-    AboutFile(path_, [&] { detail::CloseChecked(std::exchange(file_, detail::kNoFile)); });
+    AboutFile(path_, [&] { detail::CloseChecked(std::exchange(opened_.file, detail::kNoFile)); });
 }
 
 ByteWriter::ByteWriter(std::string_view path, const ByteReader& original)
-    : pending_(AboutFile(path, [&] { return detail::CreateBeside(path, original.file_); })) {}
+    : pending_(AboutFile(path, [&] { return detail::CreateBeside(path, original.opened_); })) {}
 
 ByteWriter::~ByteWriter() { detail::Discard(pending_); }
 

@@ -46,15 +46,35 @@ namespace detail {
 // INVALID_HANDLE_VALUE on Windows, and no descriptor on POSIX.
 inline constexpr NativeFile kNoFile = -1;
 
+// Which file of which volume (device) a file is.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A file open for reading, with what a run asks of it, learnt as it is opened: the identity
+// holds while it is open; the size and the permission bits are those it had then.
+struct OpenedFile {
+    NativeFile file = kNoFile;
+    std::uint64_t size = 0;
+    // None for what no name can hold, such as a pipe or a console on Windows.
+    std::optional<FileIdentity> identity;
+    // The permission bits that its copy gets where files have them: its own for a regular
+    // file, a new file's for a pipe or a terminal.
+    std::uint32_t copy_mode = 0666;
+};
+
 // An existing regular file for reading; anything else (a folder, a pipe, a device) is refused at
 // once, without waiting on it.
-NativeFile OpenForReading(std::string_view path);
+OpenedFile OpenForReading(std::string_view path);
+// A file opened already, such as standard input, which is released when this fails.
+OpenedFile Describe(NativeFile file);
 // Up to `size` bytes; 0 at the end of the file.
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size);
 // At least one of the `count` bytes; how many the system took.
 std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count);
-std::uint64_t FileSize(NativeFile file);
-bool IsSameFile(NativeFile file, std::string_view path);
+bool IsSameFile(const OpenedFile& file, std::string_view path);
 // Both release the file; only the first reports a failure.
 void CloseChecked(NativeFile file);
 void Release(NativeFile file);
@@ -73,10 +93,10 @@ struct PendingFile {
 std::string TemporaryNameBeside(std::string_view path);
 
 // Created empty in the folder of `path`, never through a link, with the permissions that a
-// copy of the open file `original` gets. Refuses at once a `path` that it could not replace:
-// a folder or a read-only file, and on Windows a file that another program holds open or a
-// name that Windows keeps for a device.
-PendingFile CreateBeside(std::string_view path, NativeFile original);
+// copy of `original` gets. Refuses at once a `path` that it could not replace: a folder or a
+// read-only file, and on Windows a file that another program holds open or a name that Windows
+// keeps for a device.
+PendingFile CreateBeside(std::string_view path, const OpenedFile& original);
 // Closes the file and gives it its name in one step, replacing whatever had that name (a link
 // itself, never the file it points to). On failure the name keeps what it held.
 void PutInPlace(PendingFile& pending);
@@ -105,7 +125,7 @@ class ByteReader {
   public:
     explicit ByteReader(std::string_view path);
     // Takes over a file opened already, such as standard input's own handle.
-    explicit ByteReader(NativeFile file) : file_(file) {}
+    explicit ByteReader(NativeFile file);
     ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;
@@ -114,7 +134,8 @@ class ByteReader {
     // as many as the system gives at once, or none at the end of the file. Their count.
     std::size_t Read(std::span<std::uint8_t> buffer);
 
-    std::uint64_t Size() const;
+    // Its size as it was opened.
+    std::uint64_t Size() const { return opened_.size; }
 
     // True when `path` names this very file (through another name or a link, too); false
     // when nothing is there. Throws IoError, which names `path`, when the system cannot say.
@@ -125,7 +146,7 @@ class ByteReader {
   private:
     friend class ByteWriter;
     std::string path_;
-    NativeFile file_;
+    detail::OpenedFile opened_;
 };
 
 // The copy of an open file, written beside the name it is to take and put in place only once

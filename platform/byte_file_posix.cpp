@@ -21,27 +21,15 @@ namespace {
 
 int Descriptor(NativeFile file) { return static_cast<int>(file); }
 
-// The status that the open of this thread's last file for reading took: a run asks its input's
-// size, identity and permission bits right after the open, and they need no call of their own.
-// A file's identity holds while it is open; its size and bits are those it had at the open.
-struct OpenedStatus {
-    int fd = -1;
-    struct stat status {};
-};
-thread_local OpenedStatus last_opened;
-
-// The status of the open file `fd`; false, with errno set, on failure.
-bool StatusOf(int fd, struct stat& status) {
-    if (fd == last_opened.fd) {
-        status = last_opened.status;
-        return true;
-    }
-    return file_calls::Fstat(fd, &status) == 0;
-}
-
-// Before the descriptor is released, and its number may be given to another file.
-void Forget(int fd) {
-    if (fd == last_opened.fd) last_opened.fd = -1;
+// What a run asks of the open file `fd`, from its status.
+detail::OpenedFile Opened(int fd, const struct stat& status) {
+    // A regular file's permission bits, which the copy's open masks with the umask, as cp
+    // does. A pipe, a terminal or a device has none that a file should take.
+    const std::uint32_t copy_mode = S_ISREG(status.st_mode) ? status.st_mode & 0777 : 0666;
+    return {fd, static_cast<std::uint64_t>(status.st_size),
+            detail::FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                                 static_cast<std::uint64_t>(status.st_ino)},
+            copy_mode};
 }
 
 // The descriptor, or -1 with errno set.
@@ -126,7 +114,7 @@ void Replace(detail::PendingFile& pending) {
 
 namespace detail {
 
-NativeFile OpenForReading(std::string_view path) {
+OpenedFile OpenForReading(std::string_view path) {
     // Not blocking at the open of a pipe, and no terminal taken as this process's own; the
     // flag changes nothing for the regular file that alone goes on.
     const int fd = OpenRetried(std::string(path), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
@@ -138,13 +126,18 @@ NativeFile OpenForReading(std::string_view path) {
         file_calls::Close(fd);
         throw IoError(std::string(kNotARegularFileText), 0);
     }
-    last_opened = {fd, status};
     // Only a hint for the read-ahead, which a file read in one call has no use for; the reading
     // works the same without it.
     if (status.st_size > static_cast<off_t>(kByteFileBufferSize)) {
         (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     }
-    return fd;
+    return Opened(fd, status);
+}
+
+OpenedFile Describe(NativeFile file) {
+    struct stat status {};
+    if (file_calls::Fstat(Descriptor(file), &status) != 0) ThrowAndRelease(errno, Descriptor(file));
+    return Opened(Descriptor(file), status);
 }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
@@ -179,44 +172,29 @@ void Reserve(PendingFile& pending, std::uint64_t size) {
     pending.reserved = size;
 }
 
-std::uint64_t FileSize(NativeFile file) {
-    struct stat status {};
-    if (!StatusOf(Descriptor(file), status)) ThrowLastIoError();
-    return static_cast<std::uint64_t>(status.st_size);
-}
-
-bool IsSameFile(NativeFile file, std::string_view path) {
+bool IsSameFile(const OpenedFile& file, std::string_view path) {
     struct stat other {};
     if (file_calls::Stat(std::string(path).c_str(), &other) != 0) {
         // Nothing there cannot be this open file. Any other failure leaves the question open.
         if (errno == ENOENT || errno == ENOTDIR) return false;
         ThrowLastIoError();
     }
-    struct stat mine {};
-    if (!StatusOf(Descriptor(file), mine)) ThrowLastIoError();
-    return mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+    return file.identity == FileIdentity{static_cast<std::uint64_t>(other.st_dev),
+                                         static_cast<std::uint64_t>(other.st_ino)};
 }
 
 // A failed close still releases the descriptor.
 void CloseChecked(NativeFile file) {
-    Forget(Descriptor(file));
     if (file_calls::Close(Descriptor(file)) != 0) ThrowLastIoError();
 }
 
-void Release(NativeFile file) {
-    Forget(Descriptor(file));
-    file_calls::Close(Descriptor(file));
-}
+void Release(NativeFile file) { file_calls::Close(Descriptor(file)); }
 
-PendingFile CreateBeside(std::string_view path, NativeFile original) {
+PendingFile CreateBeside(std::string_view path, const OpenedFile& original) {
     PendingFile pending;
     pending.path = path;
     CheckReplaceable(pending.path);
-    struct stat status {};
-    if (!StatusOf(Descriptor(original), status)) ThrowLastIoError();
-    // The original's permission bits, which the open masks with the umask, as cp does. A pipe,
-    // a terminal or a device has none that a file should take: the copy gets a new file's.
-    const mode_t mode = S_ISREG(status.st_mode) ? status.st_mode & 0777 : 0666;
+    const auto mode = static_cast<mode_t>(original.copy_mode);
     std::string folder(DirectoryPart(path));
     if (folder.empty()) folder = ".";
     pending.file = OpenRetried(folder, O_TMPFILE | O_WRONLY, mode);

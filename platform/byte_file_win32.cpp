@@ -30,6 +30,29 @@ NativeFile OpenChecked(std::string_view path, DWORD access, DWORD share, DWORD d
     return reinterpret_cast<NativeFile>(handle);
 }
 
+// The identity of the open file `file` and its size, from the system's information on it.
+detail::OpenedFile Opened(NativeFile file, const BY_HANDLE_FILE_INFORMATION& information) {
+    detail::OpenedFile opened;
+    opened.file = file;
+    opened.size =
+        (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    opened.identity = detail::FileIdentity{
+        information.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return opened;
+}
+
+// The system's information on the open file `file`, which is released when it cannot be had.
+BY_HANDLE_FILE_INFORMATION InformationOn(NativeFile file) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file_calls::GetFileInformationByHandle(Handle(file), &information)) {
+        const DWORD code = ::GetLastError();
+        detail::Release(file);
+        ThrowIoError(code);
+    }
+    return information;
+}
+
 // Whether the system removes the file as its last handle closes; false with the last error set
 // on failure.
 bool MarkForDeletion(NativeFile file, bool marked) {
@@ -87,7 +110,7 @@ namespace detail {
 // Sharing only reading, so that no one writes the input during the run, ours included when
 // it is another run's copy. A file that another program holds open for writing, a log or a
 // document, cannot be opened so: it is read sharing all, as that program needs.
-NativeFile OpenForReading(std::string_view path) {
+OpenedFile OpenForReading(std::string_view path) {
     const NativeFile file = [&] {
         try {
             return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
@@ -107,7 +130,18 @@ NativeFile OpenForReading(std::string_view path) {
         if (code != NO_ERROR) ThrowIoError(code);
         throw IoError(std::string(kNotARegularFileText), 0);
     }
-    return file;
+    return Opened(file, InformationOn(file));
+}
+
+OpenedFile Describe(NativeFile file) {
+    // A pipe or a console, as standard input may be, is no file of a name, and has no size
+    // before its end.
+    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) {
+        OpenedFile opened;
+        opened.file = file;
+        return opened;
+    }
+    return Opened(file, InformationOn(file));
 }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
@@ -134,17 +168,8 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
 // which no one has measured on Windows.
 void Reserve(PendingFile&, std::uint64_t) {}
 
-std::uint64_t FileSize(NativeFile file) {
-    LARGE_INTEGER size{};
-    if (!file_calls::GetFileSizeEx(Handle(file), &size)) ThrowLastIoError();
-    return static_cast<std::uint64_t>(size.QuadPart);
-}
-
-bool IsSameFile(NativeFile file, std::string_view path) {
-    // A pipe or a console, as standard input may be, is no file of a name.
-    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) return false;
-    BY_HANDLE_FILE_INFORMATION mine{};
-    if (!file_calls::GetFileInformationByHandle(Handle(file), &mine)) ThrowLastIoError();
+bool IsSameFile(const OpenedFile& file, std::string_view path) {
+    if (!file.identity) return false;
     // No access is asked for, so the file's sharing rules do not keep us from looking.
     const HANDLE other = file_calls::CreateFileW(
         WideFilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -156,16 +181,10 @@ bool IsSameFile(NativeFile file, std::string_view path) {
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return false;
         ThrowIoError(code);
     }
-    BY_HANDLE_FILE_INFORMATION theirs{};
-    if (!file_calls::GetFileInformationByHandle(other, &theirs)) {
-        const DWORD code = ::GetLastError();
-        detail::Release(reinterpret_cast<NativeFile>(other));
-        ThrowIoError(code);
-    }
-    detail::CloseChecked(reinterpret_cast<NativeFile>(other));
-    return mine.dwVolumeSerialNumber == theirs.dwVolumeSerialNumber &&
-           mine.nFileIndexHigh == theirs.nFileIndexHigh &&
-           mine.nFileIndexLow == theirs.nFileIndexLow;
+    const OpenedFile theirs = Opened(reinterpret_cast<NativeFile>(other),
+                                     InformationOn(reinterpret_cast<NativeFile>(other)));
+    detail::CloseChecked(theirs.file);
+    return file.identity == theirs.identity;
 }
 
 // A failed close still releases the handle.
@@ -175,7 +194,7 @@ void CloseChecked(NativeFile file) {
 
 void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
-PendingFile CreateBeside(std::string_view path, NativeFile) {
+PendingFile CreateBeside(std::string_view path, const OpenedFile&) {
     const std::string_view name = path.substr(DirectoryPart(path).size());
     if (IsWindowsDeviceName(name)) {
         throw IoError("The name " + std::string(name) + " is reserved for a device",

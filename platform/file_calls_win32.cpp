@@ -7,7 +7,6 @@ namespace holovar::platform::file_calls {
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {
     return ::CreateFileW(path, access, share, nullptr, disposition, flags, nullptr);
 }
-BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size) { return ::GetFileSizeEx(file, size); }
 BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information) {
     return ::GetFileInformationByHandle(file, information);
 }

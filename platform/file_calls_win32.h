@@ -7,7 +7,6 @@
 namespace holovar::platform::file_calls {
 
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, DWORD disposition, DWORD flags);
-BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size);
 BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
 DWORD GetFileAttributesW(LPCWSTR path);
 DWORD GetFileType(HANDLE file);

@@ -34,10 +34,6 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, DWORD disposition, D
     return ::CreateFileW(path, access, share, nullptr, disposition, flags, nullptr);
 }
 
-BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size) {
-    return Fails(FileCall::kStatus) ? FALSE : ::GetFileSizeEx(file, size);
-}
-
 BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information) {
     return Fails(FileCall::kStatus) ? FALSE : ::GetFileInformationByHandle(file, information);
 }
