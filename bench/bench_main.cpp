@@ -95,8 +95,8 @@ bool OnSmallUtf8(const InputSize& input) {
     return input.encoding == InputEncoding::kUtf8 && input.bytes <= kMostBytesForPeers;
 }
 
-// dd copies the input as it is; every other row maps it as tr does.
-enum class Expected { kInput, kTrOutput };
+// dd copies the input as it is; rm removes the copy; every other row maps the input as tr does.
+enum class Expected { kInput, kTrOutput, kRemoved };
 
 struct Row {
     std::string name;
@@ -166,6 +166,12 @@ std::vector<Row> Rows(const Programs& programs) {
         {"dd bs=128K onto an existing file", Expected::kInput, dd, dd_output, true, false, true},
         {"holovar-cli onto its existing copy", Expected::kTrOutput, holovar_cli, holovar_output,
          true, false, true},
+        // What replacing a copy adds to writing a new one: the older copy's removal.
+        {"rm of the copy", Expected::kRemoved,
+         [](const std::string& input) {
+             return Command{{"rm", "-f", OutputPathFor(input)}};
+         },
+         holovar_output, false, false, true},
         {"holovar.exe under Wine, replacing its copy", Expected::kTrOutput, window_run,
          holovar_output, false, true, true},
         // The peers on UTF-8: glibc's transliteration needs a UTF-8 locale.
@@ -237,7 +243,9 @@ void RunOnce(const Row& row, const std::string& input, const std::string& refere
     const std::string output = row.output(input);
     const std::string& expected = row.expected == Expected::kInput ? input : reference;
     if (row.replaces_a_copy) std::filesystem::copy_file(expected, output);
-    if (RunMeasured(row, row.command(input), measurement) && !SameContents(output, expected)) {
+    if (RunMeasured(row, row.command(input), measurement) &&
+        (row.expected == Expected::kRemoved ? std::filesystem::exists(output)
+                                            : !SameContents(output, expected))) {
         measurement.wrong = true;
     }
     std::filesystem::remove(output);
@@ -257,10 +265,11 @@ std::string Format(const char* format, double value) {
 
 std::vector<std::string> Cells(const InputSize& size, const Row& row, const Measurement& mine,
                                const Measurement& dd, const Measurement& tr) {
-    const std::string output = mine.failed                        ? "FAILED"
-                               : mine.wrong                       ? "WRONG"
-                               : row.expected == Expected::kInput ? "same as input"
-                                                                  : "same as tr";
+    const std::string output = mine.failed                          ? "FAILED"
+                               : mine.wrong                         ? "WRONG"
+                               : row.expected == Expected::kInput   ? "same as input"
+                               : row.expected == Expected::kRemoved ? "removed"
+                                                                    : "same as tr";
     if (mine.seconds.empty()) {
         return {size.label, row.name, "", "", "", "", "", "", "", "", "", "", output};
     }
