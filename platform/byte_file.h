@@ -63,6 +63,8 @@ struct OpenedFile {
     // The permission bits that its copy gets where files have them: its own for a regular
     // file, a new file's for a pipe or a terminal.
     std::uint32_t copy_mode = 0666;
+    // The group that those bits give to, where files have groups: none for a pipe or a terminal.
+    std::optional<std::uint32_t> group;
 };
 
 // An existing regular file for reading; anything else (a folder, a pipe, a device) is refused at
@@ -93,7 +95,8 @@ struct PendingFile {
 std::string TemporaryNameBeside(std::string_view path);
 
 // Created empty in the folder of `path`, never through a link, with the permissions that a
-// copy of `original` gets. Refuses at once a `path` that it could not replace: a folder or a
+// copy of `original` gets, for the same group where the system allows it, else without the
+// group's. Refuses at once a `path` that it could not replace: a folder or a
 // read-only file, and on Windows a file that another program holds open or a name that Windows
 // keeps for a device.
 PendingFile CreateBeside(std::string_view path, const OpenedFile& original);
@@ -152,8 +155,8 @@ class ByteReader {
 // The copy of an open file, written beside the name it is to take and put in place only once
 // it is whole: until then, and whenever the copy fails or is given up, that name keeps what it
 // held, and no file of the copy is left behind. On POSIX the copy gets the permissions of an
-// original that is a regular file, else those of a new file, as the umask allows; on Windows
-// those of its folder. No one else may write it meanwhile where the system can say so. Every
+// original that is a regular file, for its group (or none for a group where it cannot have
+// that one), else those of a new file, as the umask allows; on Windows those of its folder. No one else may write it meanwhile where the system can say so. Every
 // failure throws IoError, which names the copy.
 class ByteWriter final : public ByteSink {
   public:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,11 +26,39 @@ int Descriptor(NativeFile file) { return static_cast<int>(file); }
 detail::OpenedFile Opened(int fd, const struct stat& status) {
     // A regular file's permission bits, which the copy's open masks with the umask, as cp
     // does. A pipe, a terminal or a device has none that a file should take.
-    const std::uint32_t copy_mode = S_ISREG(status.st_mode) ? status.st_mode & 0777 : 0666;
+    const bool regular = S_ISREG(status.st_mode);
     return {fd, static_cast<std::uint64_t>(status.st_size),
             detail::FileIdentity{static_cast<std::uint64_t>(status.st_dev),
                                  static_cast<std::uint64_t>(status.st_ino)},
-            copy_mode};
+            regular ? status.st_mode & 0777 : 0666,
+            regular ? std::optional<std::uint32_t>(status.st_gid) : std::nullopt};
+}
+
+// The group bits of a copy are for the original's group. A new file belongs to the creator's
+// group (or its folder's), so the copy is given the original's group, and where the system
+// refuses that, to a user of no such group, it loses its group bits: it is never open to
+// more people than the original.
+void KeepTheGroupsBits(int fd, const detail::OpenedFile& original) {
+    if (!original.group) return;
+    struct stat status {};
+    if (file_calls::Fstat(fd, &status) != 0) ThrowLastIoError();
+    if (status.st_gid == *original.group) return;
+    if (file_calls::Fchown(fd, static_cast<gid_t>(*original.group)) == 0) return;
+    if (errno != EPERM) ThrowLastIoError();
+    if (file_calls::Fchmod(fd, status.st_mode & 0707) != 0) ThrowLastIoError();
+}
+
+// The new file of `pending` given the group bits of a copy of `original`; on failure it is
+// removed.
+detail::PendingFile WithTheGroupsBits(detail::PendingFile pending,
+                                      const detail::OpenedFile& original) {
+    try {
+        KeepTheGroupsBits(Descriptor(pending.file), original);
+    } catch (const IoError&) {
+        detail::Discard(pending);
+        throw;
+    }
+    return pending;
 }
 
 // The descriptor, or -1 with errno set.
@@ -198,7 +227,7 @@ PendingFile CreateBeside(std::string_view path, const OpenedFile& original) {
     std::string folder(DirectoryPart(path));
     if (folder.empty()) folder = ".";
     pending.file = OpenRetried(folder, O_TMPFILE | O_WRONLY, mode);
-    if (pending.file >= 0) return pending;
+    if (pending.file >= 0) return WithTheGroupsBits(std::move(pending), original);
     // Where the file system has no files without a name, a hidden one that says what it is.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) ThrowLastIoError();
     for (;;) {
@@ -206,7 +235,7 @@ PendingFile CreateBeside(std::string_view path, const OpenedFile& original) {
         pending.file = OpenRetried(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
         if (pending.file >= 0) {
             pending.temporary = std::move(temporary);
-            return pending;
+            return WithTheGroupsBits(std::move(pending), original);
         }
         if (errno != EEXIST) ThrowLastIoError();
     }

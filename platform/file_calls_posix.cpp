@@ -23,6 +23,8 @@ int Rename(const char* from, const char* to, unsigned flags) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
 }
 int Unlink(const char* path) { return ::unlink(path); }
+int Fchown(int fd, gid_t group) { return ::fchown(fd, static_cast<uid_t>(-1), group); }
+int Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int Fallocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }
 int Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int Close(int fd) { return ::close(fd); }

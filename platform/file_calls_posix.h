@@ -25,6 +25,9 @@ int Link(const char* from, const char* to);
 // renameat2 in the current folder, with its flags (RENAME_EXCHANGE among them).
 int Rename(const char* from, const char* to, unsigned flags);
 int Unlink(const char* path);
+// Of the group alone.
+int Fchown(int fd, gid_t group);
+int Fchmod(int fd, mode_t mode);
 int Fallocate(int fd, off_t length);
 int Ftruncate(int fd, off_t length);
 int Close(int fd);

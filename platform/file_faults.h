@@ -16,8 +16,9 @@ enum class FileCall {
     kStatus,  // asking an open file its size or identity
     kRead,
     kWrite,
-    kName,     // giving a file a name or taking it away: linking, renaming, removing
-    kReserve,  // reserving a file's room on the disk, or giving back what it did not take
+    kName,         // giving a file a name or taking it away: linking, renaming, removing
+    kReserve,      // reserving a file's room on the disk, or giving back what it did not take
+    kPermissions,  // giving a new file a group or permission bits
     kClose,
 };
 

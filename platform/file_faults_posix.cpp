@@ -76,6 +76,12 @@ int Rename(const char* from, const char* to, unsigned flags) {
 
 int Unlink(const char* path) { return Fails(FileCall::kName) ? -1 : ::unlink(path); }
 
+int Fchown(int fd, gid_t group) {
+    return Fails(FileCall::kPermissions) ? -1 : ::fchown(fd, static_cast<uid_t>(-1), group);
+}
+
+int Fchmod(int fd, mode_t mode) { return Fails(FileCall::kPermissions) ? -1 : ::fchmod(fd, mode); }
+
 int Fallocate(int fd, off_t length) {
     return Fails(FileCall::kReserve) ? -1 : ::fallocate(fd, 0, 0, length);
 }

@@ -56,6 +56,8 @@ std::string_view CallName(FileCall call) {
             return "name";
         case FileCall::kReserve:
             return "reserve";
+        case FileCall::kPermissions:
+            return "permissions";
         case FileCall::kClose:
             return "close";
     }

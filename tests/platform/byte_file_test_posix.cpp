@@ -1,17 +1,20 @@
-// Byte files on POSIX: the copy's permissions follow the original's as the umask allows, a pipe
-// or a device is refused at once as input, and errors without a run-time text are in words.
+// Byte files on POSIX: the copy's permissions follow the original's as the umask allows, for the
+// original's group, a pipe or a device is refused at once as input, and errors without a
+// run-time text are in words.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged_scope.h"
 
 namespace holovar::platform {
 namespace {
@@ -32,6 +35,17 @@ class Umask {
     mode_t before_;
 };
 
+// The status of the copy of `original` written to `copy`.
+struct stat StatusOfCopy(const std::string& original, const std::string& copy) {
+    ByteReader reader(original);
+    ByteWriter writer(copy, reader);
+    writer.PutInPlace();
+    reader.Close();
+    struct stat status {};
+    EXPECT_EQ(::stat(copy.c_str(), &status), 0);
+    return status;
+}
+
 struct PermissionCase {
     mode_t original;
     mode_t copy;  // under the umask 022
@@ -49,13 +63,50 @@ TEST(PosixByteFile, TheCopyGetsTheOriginalsPermissionsAsTheUmaskAllows) {
         WriteBytes(original, "dopis");
         ASSERT_EQ(::chmod(original.c_str(), row.original), 0);
         WriteBytes(copy, "starsi");  // an older copy's permissions do not pass on either
-        ByteReader reader(original);
-        ByteWriter writer(copy, reader);
-        writer.PutInPlace();
-        reader.Close();
-        struct stat status {};
-        ASSERT_EQ(::stat(copy.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, row.copy);
+        EXPECT_EQ(StatusOfCopy(original, copy).st_mode & 07777, row.copy);
+    }
+}
+
+// The user "nobody" of UnprivilegedScope, and a group that no user here belongs to.
+constexpr gid_t kNobodysGroup = 65534;
+constexpr gid_t kGroupOfNoOne = 12345;
+
+struct GroupCase {
+    std::string_view what;
+    bool as_nobody;
+    gid_t original_group;
+    mode_t original;
+    gid_t copy_group;
+    mode_t copy;  // under the umask 022
+};
+
+// Permission bits are for a group: the copy is given its original's group, and a user who may
+// not give it that group gets a copy without the group's bits.
+TEST(PosixByteFile, TheCopysGroupBitsAreForTheOriginalsGroup) {
+    ASSERT_EQ(::geteuid(), 0u) << "Giving a file another group needs root: run the tests as root";
+    const Umask umask(022);
+    const GroupCase cases[] = {
+        {"root, of another group", false, kGroupOfNoOne, 0640, kGroupOfNoOne, 0640},
+        {"a user of another group", true, kGroupOfNoOne, 0664, kNobodysGroup, 0604},
+        {"a user of the same group", true, kNobodysGroup, 0640, kNobodysGroup, 0640},
+    };
+    for (const GroupCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        fs::permissions(folder.Path(), fs::perms::all);
+        const std::string original = folder.PathOf("dopis.txt");
+        const std::string copy = folder.PathOf("dopis2.txt");
+        WriteBytes(original, "dopis");
+        ASSERT_EQ(::chown(original.c_str(), 0, row.original_group), 0);
+        ASSERT_EQ(::chmod(original.c_str(), row.original), 0);
+        std::optional<test_support::UnprivilegedScope> nobody;
+        if (row.as_nobody) nobody.emplace();
+        ASSERT_EQ(::getegid(), row.as_nobody ? kNobodysGroup : 0u);
+        const struct stat status = StatusOfCopy(original, copy);
+        nobody.reset();
+        EXPECT_EQ(status.st_gid, row.copy_group);
+        EXPECT_EQ(status.st_mode & 07777, row.copy)
+            << std::oct << "mode " << (status.st_mode & 07777);
     }
 }
 
