@@ -36,15 +36,15 @@ detail::OpenedFile Opened(int fd, const struct stat& status) {
 
 // The group bits of a copy are for the original's group. A new file belongs to the creator's
 // group (or its folder's), so the copy is given the original's group, and where the system
-// refuses that, to a user of no such group, it loses its group bits: it is never open to
-// more people than the original.
+// does not give it that one (to a user of no such group, a group that a user namespace does
+// not map, a file system without groups), it loses its group bits: it is never open to more
+// people than the original.
 void KeepTheGroupsBits(int fd, const detail::OpenedFile& original) {
     if (!original.group) return;
     struct stat status {};
     if (file_calls::Fstat(fd, &status) != 0) ThrowLastIoError();
     if (status.st_gid == *original.group) return;
     if (file_calls::Fchown(fd, static_cast<gid_t>(*original.group)) == 0) return;
-    if (errno != EPERM) ThrowLastIoError();
     if (file_calls::Fchmod(fd, status.st_mode & 0707) != 0) ThrowLastIoError();
 }
 
