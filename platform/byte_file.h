@@ -156,8 +156,9 @@ class ByteReader {
 // it is whole: until then, and whenever the copy fails or is given up, that name keeps what it
 // held, and no file of the copy is left behind. On POSIX the copy gets the permissions of an
 // original that is a regular file, for its group (or none for a group where it cannot have
-// that one), else those of a new file, as the umask allows; on Windows those of its folder. No one else may write it meanwhile where the system can say so. Every
-// failure throws IoError, which names the copy.
+// that one), else those of a new file, as the umask allows; on Windows those of its folder. No
+// one else may write it meanwhile where the system can say so. Every failure throws IoError,
+// which names the copy.
 class ByteWriter final : public ByteSink {
   public:
     ByteWriter(std::string_view path, const ByteReader& original);
