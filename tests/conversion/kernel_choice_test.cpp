@@ -16,6 +16,7 @@
 #include "platform/utf8.h"
 #include "tests/support/cp1250.h"
 #include "tests/support/environment.h"
+#include "tests/support/helper_program.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -87,7 +88,7 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
                              std::string(NameOf(encoding)));
                 test_support::WriteBytes(folder.PathOf("input.txt"), bytes);
                 const test_support::ProgramRun run{
-                    HOLOVAR_KERNEL_PROBE,
+                    test_support::HelperProgram(HOLOVAR_HELPER_KERNEL_PROBE),
                     {std::string(NameOf(encoding)), std::string(NameOf(letters)), "input.txt",
                      "copy.txt"},
                     folder.Path(),

@@ -18,6 +18,7 @@
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/support/helper_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -89,17 +90,17 @@ class HeldOpenFile {
         // Only the holder's ends are its own: the input ends when ours closes.
         ::SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
         ::SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
-        wchar_t program[MAX_PATH] = {};
-        ::GetFullPathNameW(platform::Wide(HOLOVAR_HOLD_OPEN).c_str(), MAX_PATH, program, nullptr);
-        std::wstring line = L"\"" + std::wstring(program) + L"\" \"" + platform::Wide(path) + L"\"";
+        const std::wstring program =
+            platform::Wide(test_support::HelperProgram(HOLOVAR_HELPER_HOLD_OPEN_FOR_WRITING));
+        std::wstring line = L"\"" + program + L"\" \"" + platform::Wide(path) + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = holders_input;
         startup.hStdOutput = holders_output;
         startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-        const BOOL started = ::CreateProcessW(program, line.data(), nullptr, nullptr, TRUE, 0,
-                                              nullptr, nullptr, &startup, &holder_);
+        const BOOL started = ::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                              0, nullptr, nullptr, &startup, &holder_);
         ::CloseHandle(holders_input);
         ::CloseHandle(holders_output);
         if (!started) throw std::runtime_error("cannot start hold_open_for_writing");
