@@ -1,5 +1,6 @@
 // holovar-cli: the unaccented copy of each file named on the command line, or of standard input.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -65,12 +66,32 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.\n";
 
-int UsageError(std::string_view problem) {
+// `details`, when given, are whole lines between the problem and the hint.
+int UsageError(std::string_view problem, std::string_view details = {}) {
     std::string text = "holovar-cli: ";
     text += problem;
-    text += "\nTry 'holovar-cli --help' for more information.\n";
+    text += "\n";
+    text += details;
+    text += "Try 'holovar-cli --help' for more information.\n";
     WriteText(Stream::kError, text);
     return kUsageError;
+}
+
+// The names that a table gives, as GNU tools list the valid values of an option: a line for
+// each value, its own name first and then its other names.
+template <class Entry, std::size_t kSize, class Value>
+std::string ValidNames(const std::array<Entry, kSize>& table, Value Entry::*value) {
+    std::string lines = "Valid names are:\n";
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const bool same_value = index > 0 && table[index].*value == table[index - 1].*value;
+        lines += same_value ? ", '" : "  - '";
+        lines += table[index].name;
+        lines += "'";
+        if (index + 1 == table.size() || table[index + 1].*value != table[index].*value) {
+            lines += "\n";
+        }
+    }
+    return lines;
 }
 
 // The value of the option `long_name` or `short_name` (none when empty) at `index` ("-e NAME",
@@ -117,13 +138,21 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, Opt
                        OptionValue(arguments, index, "--encoding", "-e")) {
             const std::optional<holovar::TextEncoding> named = holovar::TextEncodingNamed(*name);
             if (name->empty()) return UsageError("no encoding named after '" + argument + "'");
-            if (!named) return UsageError("unknown encoding '" + *name + "'");
+            if (!named) {
+                return UsageError(
+                    "unknown encoding '" + *name + "'",
+                    ValidNames(holovar::kTextEncodingNames, &holovar::TextEncodingName::encoding));
+            }
             options.settings.encoding = *named;
         } else if (const std::optional<std::string> set =
                        OptionValue(arguments, index, "--letters", {})) {
             const std::optional<holovar::LetterSet> letters = holovar::LetterSetNamed(*set);
             if (set->empty()) return UsageError("no letter set named after '" + argument + "'");
-            if (!letters) return UsageError("unknown letter set '" + *set + "'");
+            if (!letters) {
+                return UsageError(
+                    "unknown letter set '" + *set + "'",
+                    ValidNames(holovar::kLetterSetNames, &holovar::LetterSetName::letters));
+            }
             options.settings.letters = *letters;
         } else if (const std::optional<std::string> copy =
                        OptionValue(arguments, index, "--output", "-o")) {

@@ -277,12 +277,26 @@ const EncodingCase kEncodingCases[] = {
      "x",
      2,
      "",
-     "holovar-cli: unknown letter set 'polish'\nTry 'holovar-cli --help' for more information.\n"},
-    {{"--encoding=latin2"},
+     "holovar-cli: unknown letter set 'polish'\n"
+     "Valid names are:\n"
+     "  - 'czech'\n"
+     "  - 'central-european'\n"
+     "Try 'holovar-cli --help' for more information.\n"},
+    {{"--encoding=latin3"},
      "x",
      2,
      "",
-     "holovar-cli: unknown encoding 'latin2'\nTry 'holovar-cli --help' for more information.\n"},
+     "holovar-cli: unknown encoding 'latin3'\n"
+     "Valid names are:\n"
+     "  - 'auto'\n"
+     "  - 'windows-1250', 'cp1250'\n"
+     "  - 'iso-8859-2', 'latin2', 'l2'\n"
+     "  - 'utf-8'\n"
+     "  - 'utf-16'\n"
+     "  - 'utf-16le'\n"
+     "  - 'utf-16be'\n"
+     "Try 'holovar-cli --help' for more information.\n"},
+    {{"--letters=Central_European"}, kPolishAndSlovak, 0, "Lodz Lubomir", ""},
     {{"--encoding="},
      "x",
      2,
@@ -290,6 +304,93 @@ const EncodingCase kEncodingCases[] = {
      "holovar-cli: no encoding named after '--encoding='\nTry 'holovar-cli --help' for more "
      "information.\n"},
 };
+
+// Every name of an encoding that iconv takes, in the cases that users write: each gives the
+// copy that the encoding's own name gives.
+struct AliasCase {
+    std::string_view name;
+    std::string_view input;
+    std::string_view copy;
+};
+
+// "čaj" in UTF-8, Windows-1250, ISO-8859-2 and UTF-16 of both orders, with and without a mark.
+const AliasCase kAliasCases[] = {
+    {"UTF-8",
+     "\xC4\x8D"
+     "aj",
+     "caj"},
+    {"utf8",
+     "\xC4\x8D"
+     "aj",
+     "caj"},
+    {"UTF8",
+     "\xC4\x8D"
+     "aj",
+     "caj"},
+    {"cp1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"CP1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"WINDOWS-1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"windows1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"ISO-8859-2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"iso8859-2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"iso_8859-2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"latin2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"L2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"utf-16", "\xFF\xFE\x0D\x01"sv,
+     "\xFF\xFE"
+     "c\0"sv},
+    {"utf16", "\xFE\xFF\x01\x0D"sv, "\xFE\xFF\0c"sv},
+    {"UTF-16", "\x01\x0D\0a"sv, "\0c\0a"sv},
+    {"UTF-16LE", "\x0D\x01"sv, "c\0"sv},
+    {"utf16le", "\x0D\x01"sv, "c\0"sv},
+    {"UTF-16BE", "\x01\x0D"sv, "\0c"sv},
+    {"utf_16be", "\x01\x0D"sv, "\0c"sv},
+};
+
+TEST(HolovarCli, TakesTheEncodingsByTheNamesThatIconvTakes) {
+    for (const AliasCase& row : kAliasCases) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        WriteBytes(folder.PathOf("text.txt"), row.input);
+        TempFolder streams;
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           {"--encoding", std::string(row.name), "text.txt"},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr")};
+
+        EXPECT_EQ(test_support::RunProgram(run), 0);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        EXPECT_EQ(ReadBytes(folder.PathOf("text2.txt")), row.copy);
+    }
+}
 
 TEST(HolovarCli, ReadsTheFilesInTheEncodingAndLetterSetAskedFor) {
     for (const EncodingCase& row : kEncodingCases) {
@@ -335,6 +436,17 @@ const VerboseCase kVerboseCases[] = {
     {{"-v", "-e", "iso-8859-2"},
      "\xA9\xBB\xE1va",
      "iso-8859-2 (named by --encoding), 3 letters changed\n"},
+    // Another name of it, and UTF-16 without a byte order: by their own names.
+    {{"-v", "-e", "LATIN2"},
+     "\xA9\xBB\xE1va",
+     "iso-8859-2 (named by --encoding), 3 letters changed\n"},
+    {{"-v", "-e", "CP1250"}, kCzech, "windows-1250 (named by --encoding), 6 letters changed\n"},
+    {{"-v", "--encoding=utf16"},
+     "\x01\x0D\0a"sv,
+     "utf-16be (no byte-order mark, so big-endian), 1 letter changed\n"},
+    {{"-v", "--encoding=utf-16"},
+     "\xFF\xFE\x0D\x01"sv,
+     "utf-16le (byte-order mark), 1 letter changed\n"},
     {{"-v"}, "plain text\n", "ascii (only ASCII), 0 letters changed\n"},
     {{"-v", "--letters=central-european"},
      kPolishAndSlovak,
