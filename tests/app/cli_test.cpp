@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -549,7 +550,6 @@ struct FailingOutputCase {
 TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
     const FailingOutputCase cases[] = {
         {"a file that cannot be written", test_support::OutputKind::kReadOnlyFile},
-        {"a pipe without a reader", test_support::OutputKind::kPipeWithoutReader},
     };
     for (const FailingOutputCase& row : cases) {
         SCOPED_TRACE(row.what);
@@ -565,10 +565,55 @@ TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
         EXPECT_TRUE(error.starts_with("holovar-cli: standard output: ")) << error;
         EXPECT_TRUE(error.ends_with(".\n")) << error;
         EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
-        if (row.output_kind == test_support::OutputKind::kReadOnlyFile) {
-            EXPECT_EQ(ReadBytes(run.output_file), "");
-        }
+        EXPECT_EQ(ReadBytes(run.output_file), "");
         EXPECT_TRUE(folder.Names().empty()) << "a file left in the folder";
+    }
+}
+
+struct LeftPipeCase {
+    std::string_view what;
+    std::vector<std::string> arguments;
+    bool piped_input;
+    std::vector<std::string_view> copies;  // made whole before the end, each holding kPlain
+};
+
+// Standard output a pipe whose reader has gone: whatever the program would write there next,
+// the copy or a message, it stops at once, as tr does, and says nothing. The copies into files
+// made before are whole, and the files after them are not begun.
+const LeftPipeCase kLeftPipeCases[] = {
+    {"a filter", {}, true, {}},
+    {"a file's copy to standard output", {"-o", "-", "dopis.txt"}, false, {}},
+    {"the completion messages", {"dopis.txt", "kniha.txt"}, false, {"dopis2.txt"}},
+    {"the message of standard input's copy into a file",
+     {"-o", "prosty.txt"},
+     true,
+     {"prosty.txt"}},
+    {"standard input's copy among files", {"dopis.txt", "-", "kniha.txt"}, true, {"dopis2.txt"}},
+    {"the help", {"--help"}, false, {}},
+};
+
+TEST(HolovarCli, StopsQuietlyWhenTheReaderOfStandardOutputHasGone) {
+    for (const LeftPipeCase& row : kLeftPipeCases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        for (const std::string_view input : {"dopis.txt", "kniha.txt"}) {
+            WriteBytes(folder.PathOf(input), kCzech);
+        }
+        TempFolder streams;
+        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, row.arguments, folder.Path(),
+                                     streams.PathOf("stdout"), streams.PathOf("stderr")};
+        if (row.piped_input) run.piped_input = std::string(kCzech);
+        run.output_kind = test_support::OutputKind::kPipeWithoutReader;
+
+        // 141: SIGPIPE's end as a shell reports it; on Windows the same exit code.
+        EXPECT_EQ(test_support::RunProgram(run), 141);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        std::set<std::string> expected = {"dopis.txt", "kniha.txt"};
+        for (const std::string_view copy : row.copies) {
+            EXPECT_EQ(ReadBytes(folder.PathOf(copy)), kPlain) << copy;
+            expected.emplace(copy);
+        }
+        EXPECT_EQ(folder.Names(), expected) << "the files in the folder";
     }
 }
 

@@ -30,8 +30,8 @@ struct ProgramRun {
     bool input_is_terminal = false;
 };
 
-// The program's exit status; throws std::runtime_error when it cannot be started or did not
-// end by exiting.
+// The program's exit status, or for a program that a signal ended 128 and the signal's number,
+// as a shell gives it; throws std::runtime_error when it cannot be started.
 int RunProgram(const ProgramRun& run);
 
 }  // namespace holovar::test_support

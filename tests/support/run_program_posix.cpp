@@ -104,7 +104,7 @@ int RunProgram(const ProgramRun& run) {
         if (errno != EINTR) throw std::runtime_error("cannot wait for " + run.program);
     }
     if (terminal_master >= 0) ::close(terminal_master);
-    if (!WIFEXITED(status)) throw std::runtime_error(run.program + " did not exit");
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     if (WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + run.program);
     return WEXITSTATUS(status);
 }
