@@ -9,6 +9,7 @@
 
 #include "app/language_folder.h"
 #include "app/run_report.h"
+#include "app/shown_name.h"
 #include "app/terminal_window.h"
 #include "conversion/conversion_run.h"
 #include "conversion/letter_set.h"
@@ -137,26 +138,31 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, Opt
         } else if (const std::optional<std::string> name =
                        OptionValue(arguments, index, "--encoding", "-e")) {
             const std::optional<holovar::TextEncoding> named = holovar::TextEncodingNamed(*name);
-            if (name->empty()) return UsageError("no encoding named after '" + argument + "'");
+            if (name->empty())
+                return UsageError("no encoding named after " + holovar::QuotedText(argument));
             if (!named) {
                 return UsageError(
-                    "unknown encoding '" + *name + "'",
+                    "unknown encoding " + holovar::QuotedText(*name),
                     ValidNames(holovar::kTextEncodingNames, &holovar::TextEncodingName::encoding));
             }
             options.settings.encoding = *named;
         } else if (const std::optional<std::string> set =
                        OptionValue(arguments, index, "--letters", {})) {
             const std::optional<holovar::LetterSet> letters = holovar::LetterSetNamed(*set);
-            if (set->empty()) return UsageError("no letter set named after '" + argument + "'");
+            if (set->empty())
+                return UsageError("no letter set named after " + holovar::QuotedText(argument));
             if (!letters) {
                 return UsageError(
-                    "unknown letter set '" + *set + "'",
+                    "unknown letter set " + holovar::QuotedText(*set),
                     ValidNames(holovar::kLetterSetNames, &holovar::LetterSetName::letters));
             }
             options.settings.letters = *letters;
         } else if (const std::optional<std::string> copy =
                        OptionValue(arguments, index, "--output", "-o")) {
-            if (copy->empty()) return UsageError("no copy named after '" + argument + "'");
+            if (copy->empty())
+                return UsageError("no copy named after " + holovar::QuotedText(argument));
+            // One copy: a second name would leave the first unused without a word.
+            if (options.copy) return UsageError("--output given twice");
             options.copy = *copy;
         } else if (argument == "--help") {
             return WriteText(Stream::kOutput, kUsage) ? kAllConverted : kSomeFailed;
@@ -165,15 +171,15 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, Opt
                 std::string("holovar-cli ").append(holovar::kVersion).append("\n");
             return WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed;
         } else {
-            return UsageError("unknown option '" + argument + "'");
+            return UsageError("unknown option " + holovar::QuotedText(argument));
         }
     }
     return std::nullopt;
 }
 
 // An input as the messages name it.
-std::string_view InputName(const std::string& input) {
-    return input == kStandardStream ? "standard input" : std::string_view(input);
+std::string InputName(const std::string& input) {
+    return input == kStandardStream ? "standard input" : holovar::ShownName(input);
 }
 
 // Converts one input, a file or standard input, into its copy: the file that -o names, the
@@ -249,13 +255,15 @@ int main(int argc, char** argv) {
                 errors_written &=
                     WriteText(Stream::kError, holovar::RunReport(InputName(input), result));
             }
-            if (!result.copy_path.empty()) window.ShowMessage(prefix + result.copy_path + ".");
+            if (!result.copy_path.empty()) {
+                window.ShowMessage(prefix + holovar::ShownName(result.copy_path) + ".");
+            }
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
             // The copy's name when it is at fault, else the input's, as the user gave it.
             const std::string name = standard_output.Failed() ? "standard output"
-                                     : error.File().empty()   ? std::string(InputName(input))
-                                                              : error.File();
+                                     : error.File().empty()   ? InputName(input)
+                                                              : holovar::ShownName(error.File());
             errors_written &=
                 WriteText(Stream::kError, "holovar-cli: " + name + ": " + error.what() + ".\n");
             status = kSomeFailed;
