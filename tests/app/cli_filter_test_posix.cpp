@@ -2,6 +2,7 @@
 // standard output that is full or closed; one whose reader goes away, as head -c 1 does; and a
 // terminal with no file.
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,8 +242,14 @@ struct PipeCase {
 
 class FilterTest : public testing::Test {
   protected:
-    // A reader that goes away must not end the test program with it.
-    void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
+    void SetUp() override {
+        // A reader that goes away must not end the test program with it.
+        std::signal(SIGPIPE, SIG_IGN);
+        // The program's texts in the language of its language file, whatever the tests' locale.
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+            ::unsetenv(variable);
+        }
+    }
 
     TempFolder folder_;
     TempFolder streams_;

@@ -31,7 +31,9 @@ struct ProgramRun {
 };
 
 // The program's exit status, or for a program that a signal ended 128 and the signal's number,
-// as a shell gives it; throws std::runtime_error when it cannot be started.
+// as a shell gives it; throws std::runtime_error when it cannot be started. On POSIX it runs
+// without the variables that name the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), so that
+// holovar-cli speaks the language that its language file names whatever the tests' locale.
 int RunProgram(const ProgramRun& run);
 
 }  // namespace holovar::test_support
