@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     const holovar::CliTexts texts(std::move(language_file), holovar::platform::MessageLocale());
     holovar::CliOptions options;
     if (const std::optional<int> status = holovar::ParseArguments(
-            holovar::platform::CommandLineArguments(argc, argv), texts, options)) {
+            holovar::platform::CommandLineArgumentsWithWildcards(argc, argv), texts, options)) {
         return *status;
     }
     if (options.inputs.empty()) {

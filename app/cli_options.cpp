@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "app/cli_help.h"
 #include "app/cli_keys.h"
@@ -45,16 +46,16 @@ std::string ValidNames(const CliTexts& texts, const std::array<Entry, kSize>& ta
 // The value of the option `long_name` or `short_name` (none when empty) at `index` ("-e NAME",
 // "-eNAME", "--encoding NAME" or "--encoding=NAME"), stepping past a value given as the next
 // argument. A missing value is "".
-std::optional<std::string> OptionValue(const std::vector<std::string>& arguments,
+std::optional<std::string> OptionValue(const std::vector<platform::CommandLineArgument>& arguments,
                                        std::size_t& index, std::string_view long_name,
                                        std::string_view short_name) {
-    const std::string& argument = arguments[index];
+    const std::string& argument = arguments[index].text;
     for (const std::string_view option : {long_name, short_name}) {
         if (option.empty() || !argument.starts_with(option)) continue;
         const std::string_view rest = std::string_view(argument).substr(option.size());
         if (rest.empty()) {
             if (index + 1 == arguments.size()) return std::string();
-            return arguments[++index];
+            return arguments[++index].text;
         }
         if (rest.front() == '=') return std::string(rest.substr(1));
         if (option == short_name) return std::string(rest);
@@ -74,14 +75,20 @@ int UsageError(const CliTexts& texts, std::string_view problem, std::string_view
     return kUsageError;
 }
 
-std::optional<int> ParseArguments(const std::vector<std::string>& arguments, const CliTexts& texts,
-                                  CliOptions& options) {
+std::optional<int> ParseArguments(const std::vector<platform::CommandLineArgument>& arguments,
+                                  const CliTexts& texts, CliOptions& options) {
     bool options_ended = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string& argument = arguments[index];
+        const std::string& argument = arguments[index].text;
+        if (!options_ended && (argument == "--help" || platform::AsksForHelp(argument))) {
+            return WriteText(Stream::kOutput, HelpText(texts)) ? kAllConverted : kSomeFailed;
+        }
         if (options_ended || argument.empty() || argument[0] != '-' ||
             argument == kStandardStream) {
-            options.inputs.push_back(argument);
+            // Only the files' wildcards: an option's value is taken as it is written.
+            for (std::string& file : platform::FilesNamedBy(arguments[index])) {
+                options.inputs.push_back(std::move(file));
+            }
         } else if (argument == "--") {
             options_ended = true;
         } else if (argument == "-v" || argument == "--verbose") {
@@ -114,8 +121,6 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, con
             // One copy: a second name would leave the first unused without a word.
             if (options.copy) return UsageError(texts, texts.Text(kUsageCopyTwiceKey));
             options.copy = *copy;
-        } else if (argument == "--help") {
-            return WriteText(Stream::kOutput, HelpText(texts)) ? kAllConverted : kSomeFailed;
         } else if (argument == "--version") {
             const std::string version = std::string("holovar-cli ").append(kVersion).append("\n");
             return WriteText(Stream::kOutput, version) ? kAllConverted : kSomeFailed;

@@ -8,6 +8,7 @@
 
 #include "app/cli_texts.h"
 #include "conversion/conversion_run.h"
+#include "platform/command_line.h"
 
 namespace holovar {
 
@@ -19,7 +20,7 @@ inline constexpr int kUsageError = 2;
 inline constexpr std::string_view kStandardStream = "-";
 
 struct CliOptions {
-    std::vector<std::string> inputs;
+    std::vector<std::string> inputs;  // the files, their wildcards expanded on Windows
     std::optional<std::string> copy;  // the copy's name given with -o
     RunSettings settings;
     bool verbose = false;
@@ -27,8 +28,8 @@ struct CliOptions {
 
 // Reads `arguments` into `options`; the exit status when they end the program at once: the
 // help, the version, or a usage error, each written out in `texts`' language.
-std::optional<int> ParseArguments(const std::vector<std::string>& arguments, const CliTexts& texts,
-                                  CliOptions& options);
+std::optional<int> ParseArguments(const std::vector<platform::CommandLineArgument>& arguments,
+                                  const CliTexts& texts, CliOptions& options);
 
 // Writes the usage error `problem` (with `details`, whole lines, after it) and the hint to the
 // help on standard error; kUsageError.
