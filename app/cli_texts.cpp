@@ -1,6 +1,7 @@
 // The texts of holovar-cli from the language file, and its errors' texts.
 #include "app/cli_texts.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "app/cli_keys.h"
