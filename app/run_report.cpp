@@ -11,6 +11,8 @@ std::string_view ReasonText(EncodingReason reason) {
             return "named by --encoding";
         case EncodingReason::kByteOrderMark:
             return "byte-order mark";
+        case EncodingReason::kNoByteOrderMark:
+            return "no byte-order mark, so big-endian";
         case EncodingReason::kValidUtf8:
             return "valid UTF-8 after the first non-ASCII byte";
         case EncodingReason::kNotUtf8:

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "conversion/option_names.h"
+
 namespace holovar {
 
 enum class LetterSet {
@@ -25,10 +27,10 @@ inline constexpr std::array<LetterSetName, kLetterSetCount> kLetterSetNames = {{
     {LetterSet::kCentralEuropean, "central-european"},
 }};
 
-// The letter set of a name as the command line writes it, if there is one.
+// The letter set of a name as the command line takes it (see NamesMatch), if there is one.
 constexpr std::optional<LetterSet> LetterSetNamed(std::string_view name) {
     for (const LetterSetName& entry : kLetterSetNames) {
-        if (entry.name == name) return entry.letters;
+        if (NamesMatch(name, entry.name)) return entry.letters;
     }
     return std::nullopt;
 }

@@ -78,7 +78,9 @@ TextUnaccenter::TextUnaccenter(TextEncoding encoding, LetterSet letters)
     : encoding_(encoding),
       reason_(encoding == TextEncoding::kAuto ? EncodingReason::kAllAscii : EncodingReason::kNamed),
       letters_(letters),
-      stage_(encoding == TextEncoding::kAuto ? Stage::kByteOrderMark : Stage::kDecided),
+      stage_(encoding == TextEncoding::kAuto || encoding == TextEncoding::kUtf16
+                 ? Stage::kByteOrderMark
+                 : Stage::kDecided),
       windows1250_bytes_(ChosenUnaccentBytesVersion(CodePage::kWindows1250, letters).function),
       iso88592_bytes_(ChosenUnaccentBytesVersion(CodePage::kIso88592, letters).function),
       utf8_(ChosenUtf8UnaccentVersion(letters).function),
@@ -102,10 +104,12 @@ std::size_t TextUnaccenter::Take(std::span<const std::uint8_t> input, std::uint8
                                  bool at_end) {
     if (stage_ == Stage::kDecided) return ConvertDecided(input, output, !at_end);
     if (stage_ == Stage::kByteOrderMark) {
+        // UTF-16 asked for looks for its own marks alone.
+        const bool utf16 = encoding_ == TextEncoding::kUtf16;
         while (!input.empty() && mark_size_ < mark_.size()) {
             mark_[mark_size_] = input.front();
             const std::span<const std::uint8_t> seen(mark_.data(), mark_size_ + 1);
-            if (!Starts(seen, kUtf8Mark) && !Starts(seen, kUtf16LeMark) &&
+            if ((utf16 || !Starts(seen, kUtf8Mark)) && !Starts(seen, kUtf16LeMark) &&
                 !Starts(seen, kUtf16BeMark)) {
                 break;
             }
@@ -127,6 +131,15 @@ std::size_t TextUnaccenter::Take(std::span<const std::uint8_t> input, std::uint8
         }
         if (input.empty() && !at_end) return 0;
         // Not a byte-order mark: its bytes are the text's first.
+        if (utf16) {
+            // Big-endian, as iconv and RFC 2781 read UTF-16 that has no mark.
+            encoding_ = TextEncoding::kUtf16Be;
+            reason_ = EncodingReason::kNoByteOrderMark;
+            stage_ = Stage::kDecided;
+            const std::size_t written =
+                ConvertDecided({mark_.data(), mark_size_}, output, !at_end || !input.empty());
+            return written + ConvertDecided(input, output + written, !at_end);
+        }
         stage_ = Stage::kAscii;
         const std::size_t written =
             TakeUndecided({mark_.data(), mark_size_}, output, at_end && input.empty());
@@ -176,7 +189,8 @@ std::size_t TextUnaccenter::ConvertDecided(std::span<const std::uint8_t> input,
             return ConvertUtf16(input, output, more_follows);
         case TextEncoding::kIso88592:
             return ConvertBytes(input, output, CodePage::kIso88592, iso88592_bytes_);
-        case TextEncoding::kAuto:  // decided by now
+        case TextEncoding::kAuto:   // decided by now
+        case TextEncoding::kUtf16:  // likewise
         case TextEncoding::kWindows1250:
             break;
     }

@@ -45,7 +45,8 @@ class TextUnaccenter {
     std::size_t HeldBack() const;
 
     // The encoding the text is converted in: the one asked for, or for kAuto the one decided,
-    // which stays kAuto while every byte so far was ASCII.
+    // which stays kAuto while every byte so far was ASCII; for kUtf16 the byte order decided,
+    // which stays kUtf16 until the first bytes have shown whether they are a mark.
     TextEncoding Encoding() const { return encoding_; }
 
     // Why: kAllAscii while nothing else decided it, which after Finish means every byte was.

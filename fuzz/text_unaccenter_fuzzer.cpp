@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     // The first byte picks the encoding, the chunk size and whether the text starts with a
     // window's worth of UTF-8, so that the rest crosses the window's end.
-    const auto encoding = static_cast<TextEncoding>(data[0] % 6);
-    const std::size_t chunk_size = 1 + data[0] / 6 % 16 * 97;
+    const auto encoding = static_cast<TextEncoding>(data[0] % 7);
+    const std::size_t chunk_size = 1 + data[0] / 7 % 16 * 97;
     Bytes text;
     if (data[0] >= 240) {
         text = {'a', 0xC4, 0x8D};
@@ -144,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Check(whole.copy[i] == mapped, "every byte goes through the table alone");
             }
             break;
+        case TextEncoding::kUtf16:  // decided before the end
         case TextEncoding::kUtf16Le:
         case TextEncoding::kUtf16Be:
             Check(whole.copy.size() % 2 == text.size() % 2, "UTF-16 drops whole code units");

@@ -5,13 +5,12 @@
 
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
+#include "language/profile_text.h"
 #include "platform/byte_file.h"
 
 namespace holovar {
 
 namespace {
-
-constexpr std::string_view kCzech = "Česky";
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -34,13 +33,16 @@ std::string ReadCurrentLanguage(std::string_view program_dir) {
 LanguageFile::LanguageFile(std::string_view program_dir) {
     std::string path(program_dir);
     path += kLanguageFileName;
-    bytes_ = platform::TryReadWholeFile(path);
+    // Its text once, for every value asked for.
+    if (const std::optional<std::string> bytes = platform::TryReadWholeFile(path)) {
+        text_ = ProfileTextFromBytes(*bytes);
+    }
 }
 
 std::string LanguageFile::Text(std::string_view section, std::string_view key,
                                std::string_view built_in) const {
-    if (!bytes_) return std::string(built_in);
-    return ReadProfileString(*bytes_, section, key).value_or(std::string(built_in));
+    if (!text_) return std::string(built_in);
+    return ReadProfileString(*text_, section, key).value_or(std::string(built_in));
 }
 
 std::string LanguageFile::Text(std::string_view section, const LanguageKey& key) const {
@@ -50,7 +52,7 @@ std::string LanguageFile::Text(std::string_view section, const LanguageKey& key)
 std::string LanguageFile::CurrentLanguage() const { return Text(kLanguageSection, kCurrentKey); }
 
 bool IsCzech(std::string_view language) {
-    return std::ranges::equal(language, kCzech, {}, AsciiLower);
+    return std::ranges::equal(language, kCzechLanguage, {}, AsciiLower);
 }
 
 }  // namespace holovar

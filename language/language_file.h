@@ -12,6 +12,9 @@ namespace holovar {
 
 inline constexpr std::string_view kLanguageFileName = "language.ini";
 
+// The section of the Czech texts.
+inline constexpr std::string_view kCzechLanguage = "Česky";
+
 // The value of `key` in `section` of the language file in `program_dir` (a folder with its
 // trailing separator), as UTF-8, or `built_in` when the file, the section or the key is missing or
 // the file cannot be read. The file is read afresh each time.
@@ -30,6 +33,8 @@ std::string ReadCurrentLanguage(std::string_view program_dir);
 // once; the texts are those that the functions above give at the time of the reading.
 class LanguageFile {
   public:
+    // No file: every text is the built-in one.
+    LanguageFile() = default;
     explicit LanguageFile(std::string_view program_dir);
 
     std::string Text(std::string_view section, std::string_view key,
@@ -38,7 +43,7 @@ class LanguageFile {
     std::string CurrentLanguage() const;
 
   private:
-    std::optional<std::string> bytes_;  // nothing when the file cannot be read
+    std::optional<std::u16string> text_;  // nothing when the file cannot be read
 };
 
 // True when `language` is "Česky" once A to Z are lowered; no other letter is lowered, so

@@ -71,7 +71,11 @@ std::string ValueText(Text written) {
 
 std::optional<std::string> ReadProfileString(std::string_view file_bytes, std::string_view section,
                                              std::string_view key) {
-    const std::u16string text = ProfileTextFromBytes(file_bytes);
+    return ReadProfileString(ProfileTextFromBytes(file_bytes), section, key);
+}
+
+std::optional<std::string> ReadProfileString(std::u16string_view text, std::string_view section,
+                                             std::string_view key) {
     const std::u16string section_name = platform::Utf16FromUtf8(section);
     const std::u16string key_name = platform::Utf16FromUtf8(key);
     const Text wanted_section = Trimmed(section_name);

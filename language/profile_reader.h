@@ -23,4 +23,9 @@ inline constexpr std::size_t kProfileValueLimit = 2047;
 std::optional<std::string> ReadProfileString(std::string_view file_bytes, std::string_view section,
                                              std::string_view key);
 
+// The same from the file's text as ProfileTextFromBytes gives it, for a reader that asks for
+// many values of one file.
+std::optional<std::string> ReadProfileString(std::u16string_view file_text,
+                                             std::string_view section, std::string_view key);
+
 }  // namespace holovar

@@ -27,9 +27,14 @@ class IoError : public std::runtime_error {
     std::string file_;
 };
 
-// The text users read for a system error code: "File not found", "File access denied",
-// "Disk full" and "File is in use by another program" for the codes of those, and the
-// system's own words for the rest.
+// The run-time library's texts for the commonest errors, the same on every system.
+inline constexpr std::string_view kFileNotFoundText = "File not found";
+inline constexpr std::string_view kAccessDeniedText = "File access denied";
+inline constexpr std::string_view kDiskFullText = "Disk full";
+inline constexpr std::string_view kFileInUseText = "File is in use by another program";
+
+// The text users read for a system error code: the texts above for the codes of those, and
+// the system's own words for the rest.
 std::string IoErrorText(std::uint32_t system_code);
 
 // Throws the IoError for a system error code.

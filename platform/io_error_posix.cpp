@@ -11,18 +11,18 @@ std::string IoErrorText(std::uint32_t system_code) {
     switch (system_code) {
         case ENOENT:
         case ENOTDIR:
-            return "File not found";
+            return std::string(kFileNotFoundText);
         case EACCES:
         case EPERM:
         case EISDIR:
         case EROFS:
-            return "File access denied";
+            return std::string(kAccessDeniedText);
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return "Disk full";
+            return std::string(kDiskFullText);
         case ETXTBSY:
-            return "File is in use by another program";
+            return std::string(kFileInUseText);
         default: {
             char buffer[256] = {};
             // The GNU strerror_r, which may give a text of its own instead of the buffer.

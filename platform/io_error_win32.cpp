@@ -35,16 +35,16 @@ std::string IoErrorText(std::uint32_t system_code) {
         case ERROR_INVALID_NAME:
         case ERROR_BAD_NETPATH:
         case ERROR_INVALID_DRIVE:
-            return "File not found";
+            return std::string(kFileNotFoundText);
         case ERROR_ACCESS_DENIED:
         case ERROR_WRITE_PROTECT:
-            return "File access denied";
+            return std::string(kAccessDeniedText);
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-            return "Disk full";
+            return std::string(kDiskFullText);
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
-            return "File is in use by another program";
+            return std::string(kFileInUseText);
         default:
             return SystemMessage(system_code);
     }

@@ -11,7 +11,9 @@ void StandardOutput::Write(std::span<const std::uint8_t> bytes) {
             bytes = bytes.subspan(::holovar::platform::detail::WriteSome(
                 detail::StandardOutputFile(), bytes.data(), bytes.size()));
         }
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        // Nothing more of the copy is wanted, and no copy into a file is under way meanwhile.
+        if (detail::IsClosedPipe(error.SystemCode())) detail::EndForClosedPipe();
         failed_ = true;
         throw;
     }

@@ -14,14 +14,18 @@ namespace holovar::platform {
 
 enum class Stream { kInput, kOutput, kError };
 
-// Before the streams are used: a reader of standard output that went away fails the next
-// write, as on Windows, rather than ending the program unheard; and a standard stream that the
-// program was started without is never taken by a file it opens.
+// Before the streams are used: a pipe whose reader went away fails the write, as on Windows,
+// rather than ending the program in the middle of whatever it does (standard output's is then
+// handled below); and a standard stream that the program was started without is never taken
+// by a file it opens.
 void PrepareStandardStreams();
 
 bool IsTerminal(Stream stream);
 
-// Standard output or standard error; false when the stream did not take the text.
+// Standard output or standard error; false when the stream did not take the text. When the
+// reader of standard output has gone away, the program ends at once, as a closed pipe ends
+// tr: without a word, on POSIX by SIGPIPE (status 141 in a shell), on Windows with exit code
+// 141.
 bool WriteText(Stream stream, std::string_view text);
 
 // A handle of standard input's own for a ByteReader: closing it leaves standard input open.
@@ -32,9 +36,16 @@ namespace detail {
 // Standard output's handle (terminal_posix.cpp, terminal_win32.cpp).
 NativeFile StandardOutputFile();
 
+// Whether a write failed because the pipe's reader went away.
+bool IsClosedPipe(std::uint32_t system_code);
+
+// Ends the program at once and without a word, as a closed pipe ends tr.
+[[noreturn]] void EndForClosedPipe();
+
 }  // namespace detail
 
-// The filter's output: the copy's bytes to standard output as they are.
+// The filter's output: the copy's bytes to standard output as they are. A reader that went
+// away ends the program, as WriteText says.
 class StandardOutput final : public ByteSink {
   public:
     void Write(std::span<const std::uint8_t> bytes) override;

@@ -1,6 +1,7 @@
 // Terminal output on POSIX: the texts' bytes as they are, UTF-8 with file names as the system
 // gave them.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +53,19 @@ namespace detail {
 
 NativeFile StandardOutputFile() { return STDOUT_FILENO; }
 
+bool IsClosedPipe(std::uint32_t system_code) { return system_code == EPIPE; }
+
+void EndForClosedPipe() {
+    // By the signal that the system would have sent, so that the shell sees what it sees of tr.
+    ::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe_signal;
+    ::sigemptyset(&pipe_signal);
+    ::sigaddset(&pipe_signal, SIGPIPE);
+    ::sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
+    ::raise(SIGPIPE);
+    ::_exit(128 + SIGPIPE);  // the status a shell gives it, should the signal not end us
+}
+
 }  // namespace detail
 
 bool IsTerminal(Stream stream) { return ::isatty(Descriptor(stream)) == 1; }
@@ -62,6 +76,7 @@ bool WriteText(Stream stream, std::string_view text) {
         const ssize_t count = ::write(Descriptor(stream), text.data() + done, text.size() - done);
         if (count < 0) {
             if (errno == EINTR) continue;
+            if (stream == Stream::kOutput && errno == EPIPE) detail::EndForClosedPipe();
             return false;
         }
         done += static_cast<std::size_t>(count);

@@ -47,6 +47,15 @@ namespace detail {
 
 NativeFile StandardOutputFile() { return reinterpret_cast<NativeFile>(Handle(Stream::kOutput)); }
 
+// A pipe whose reader has closed it, or is closing it.
+bool IsClosedPipe(std::uint32_t system_code) {
+    return system_code == ERROR_BROKEN_PIPE || system_code == ERROR_NO_DATA;
+}
+
+// Windows has no SIGPIPE: the code is the status a POSIX shell gives a program that it ended,
+// which Git for Windows exits with as well.
+void EndForClosedPipe() { ::ExitProcess(141); }
+
 }  // namespace detail
 
 bool IsTerminal(Stream stream) { return IsConsole(Handle(stream)); }
@@ -68,6 +77,9 @@ bool WriteText(Stream stream, std::string_view text) {
         DWORD written = 0;
         if (!::WriteFile(handle, text.data() + done, static_cast<DWORD>(text.size() - done),
                          &written, nullptr)) {
+            if (stream == Stream::kOutput && detail::IsClosedPipe(::GetLastError())) {
+                detail::EndForClosedPipe();
+            }
             return false;
         }
         done += written;

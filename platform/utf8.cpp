@@ -135,4 +135,23 @@ std::string Wtf8FromUtf16(std::u16string_view text) { return Encode(text, true);
 
 std::string Utf8FromUtf16(std::u16string_view text) { return Encode(text, false); }
 
+std::size_t Utf8CharacterAt(std::string_view bytes, char32_t& code_point) {
+    if (bytes.empty()) return 0;
+    const std::uint8_t lead = ByteAt(bytes, 0);
+    if (lead < 0x80) {
+        code_point = lead;
+        return 1;
+    }
+    const auto count = static_cast<std::size_t>(ContinuationCount(lead));
+    if (count == 0 || bytes.size() <= count) return 0;
+    char32_t code = lead & (0x3Fu >> count);
+    for (std::size_t index = 1; index <= count; ++index) {
+        const std::uint8_t byte = ByteAt(bytes, index);
+        if (!IsContinuation(byte) || (index == 1 && !SecondByteFits(lead, byte, false))) return 0;
+        code = (code << 6) | (byte & 0x3Fu);
+    }
+    code_point = code;
+    return count + 1;
+}
+
 }  // namespace holovar::platform

@@ -3,6 +3,7 @@
 // included, comes back as it was.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ std::string Wtf8FromUtf16(std::u16string_view text);
 
 // An unpaired surrogate is written as U+FFFD, so the result is always well-formed UTF-8.
 std::string Utf8FromUtf16(std::u16string_view text);
+
+// The length in bytes of the well-formed UTF-8 character that starts `bytes`, and its code
+// point in `code_point`; 0 when they start none (a surrogate's three-byte form included).
+std::size_t Utf8CharacterAt(std::string_view bytes, char32_t& code_point);
 
 }  // namespace holovar::platform

@@ -3,20 +3,30 @@
 // value, as Windows converts them.
 #include "platform/windows1250.h"
 
+#include <algorithm>
+
 namespace holovar::platform {
 
 namespace {
 
-char16_t Utf16FromByte(unsigned char byte) {
-    return byte < 0x80 ? char16_t{byte} : kWindows1250UpperHalf[byte - 0x80u];
-}
+// Every byte's code point, so that a conversion is a lookup a byte.
+constexpr std::array<char16_t, 256> kUtf16OfByte = [] {
+    std::array<char16_t, 256> table{};
+    for (unsigned byte = 0; byte < 0x80; ++byte) table[byte] = static_cast<char16_t>(byte);
+    for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+        table[byte] = kWindows1250UpperHalf[byte - 0x80];
+    }
+    return table;
+}();
 
 }  // namespace
 
 std::u16string Utf16FromWindows1250(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (const char c : text) out += Utf16FromByte(static_cast<unsigned char>(c));
+    // One unit a byte, written in place: a language file of all its translations is read at
+    // every start of the programs.
+    std::u16string out(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), out.begin(),
+                   [](char c) { return kUtf16OfByte[static_cast<unsigned char>(c)]; });
     return out;
 }
 

@@ -142,7 +142,8 @@ shown=$("$installed/usr/bin/holovar-cli" --version)
 printf '[Language]\r\nCurrent=Installed\r\n[Installed]\r\nMessage1=Saved by the package to\r\n' \
     >"$installed/usr/share/holovar/language.ini"
 printf 'Příliš žluťoučký kůň\n' | iconv -f UTF-8 -t CP1250 >"$installed/dopis.txt"
-message=$(cd "$installed" && usr/bin/holovar-cli dopis.txt)
+# Without a locale, so that the language file's Current names the texts.
+message=$(cd "$installed" && env -u LC_ALL -u LC_MESSAGES -u LANG usr/bin/holovar-cli dopis.txt)
 [[ $message == "Saved by the package to dopis2.txt." ]] || {
     echo "the installed holovar-cli said: $message" >&2
     exit 1

@@ -1,6 +1,8 @@
 // holovar-cli as a filter on real pipes: the same copy as of a file, in as little memory; a
-// standard output that is full, closed or left by its reader; and a terminal with no file.
+// standard output that is full or closed; one whose reader goes away, as head -c 1 does; and a
+// terminal with no file.
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +11,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,14 +30,16 @@ using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
-enum class Input { kPipe, kTerminal };
+enum class Input { kPipe, kTerminal, kFile };
+// kLeftByReader: a pipe whose reader takes one byte and goes away, as head -c 1 does.
 enum class Output { kFile, kFull, kClosed, kLeftByReader };
 
 struct Launch {
     std::vector<std::string> arguments;
     std::string folder;
     Input input = Input::kPipe;
-    std::string_view input_bytes;  // written into the pipe, which is closed after them
+    std::string_view input_bytes;  // written into the pipe, which is closed after them; for
+                                   // Input::kFile, the file's path
     Output output = Output::kFile;
     std::string output_file;  // for Output::kFile
     std::string error_file;
@@ -44,9 +50,10 @@ struct Launch {
 };
 
 struct Ended {
-    int status;
-    long peak_memory_kib;            // 0 when not measured
-    std::string terminal_text = {};  // what the program's standard error showed on its terminal
+    int status;                       // as a shell gives it: 128 and the signal's number for one
+    long peak_memory_kib;             // 0 when not measured
+    std::string terminal_text = {};   // what the program's standard error showed on its terminal
+    std::string read_by_reader = {};  // for Output::kLeftByReader
 };
 
 // The whole of a file of the test, read at once: reading 64 MiB a character at a time takes
@@ -88,8 +95,10 @@ void WriteAll(int fd, std::string_view bytes) {
     ::_exit(127);
 }
 
-// The program's standard output as `launch` asks for it; -1 for a closed one.
-int OpenOutput(const Launch& launch) {
+// The program's standard output as `launch` asks for it; -1 for a closed one. `reader` gets the
+// reading end of a pipe that the test reads itself, or -1.
+int OpenOutput(const Launch& launch, int& reader) {
+    reader = -1;
     switch (launch.output) {
         case Output::kFile:
             return ::open(launch.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
@@ -103,7 +112,7 @@ int OpenOutput(const Launch& launch) {
     }
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    ::close(ends[0]);
+    reader = ends[0];
     return ends[1];
 }
 
@@ -127,10 +136,14 @@ std::string TerminalText(int master) {
     return text;
 }
 
-// The program's standard input: a pipe's reading end, or a terminal's; `feed` gets the end to
-// write into, or -1.
+// The program's standard input: a pipe's reading end, a terminal's or a file; `feed` gets the
+// end to write into, or -1.
 int OpenInput(const Launch& launch, int& feed) {
     if (launch.input == Input::kTerminal) return OpenTerminal(feed);
+    if (launch.input == Input::kFile) {
+        feed = -1;
+        return ::open(std::string(launch.input_bytes).c_str(), O_RDONLY | O_CLOEXEC);
+    }
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     feed = ends[1];
@@ -150,7 +163,8 @@ Ended RunCli(const Launch& launch) {
 
     int feed = -1;
     const int input = OpenInput(launch, feed);
-    const int output = OpenOutput(launch);
+    int reader = -1;
+    const int output = OpenOutput(launch, reader);
     int error_master = -1;
     const int error =
         launch.error_on_terminal
@@ -162,6 +176,15 @@ Ended RunCli(const Launch& launch) {
     ::close(input);
     if (output >= 0) ::close(output);
     ::close(error);
+    std::string read_by_reader;
+    if (reader >= 0) {
+        // One byte, then the reader goes: the program has written at least that much.
+        char byte = 0;
+        while (::read(reader, &byte, 1) < 0 && errno == EINTR) {
+        }
+        read_by_reader.assign(1, byte);
+        ::close(reader);
+    }
     if (launch.input == Input::kPipe) {
         WriteAll(feed, launch.input_bytes);
         ::close(feed);
@@ -177,13 +200,14 @@ Ended RunCli(const Launch& launch) {
         terminal_text = TerminalText(error_master);
         ::close(error_master);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) {
-        throw std::runtime_error("holovar-cli did not run to its exit");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+        throw std::runtime_error("holovar-cli did not run");
     }
     // GNU time's last line, after any about the status.
     const std::string memory = launch.memory_file.empty() ? "0" : FileBytes(launch.memory_file);
-    return {WEXITSTATUS(status),
-            std::stol(memory.substr(memory.rfind('\n', memory.size() - 2) + 1)), terminal_text};
+    return {WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status),
+            std::stol(memory.substr(memory.rfind('\n', memory.size() - 2) + 1)), terminal_text,
+            read_by_reader};
 }
 
 // `bytes` repeated to `size` bytes.
@@ -218,8 +242,14 @@ struct PipeCase {
 
 class FilterTest : public testing::Test {
   protected:
-    // A reader that goes away must not end the test program with it.
-    void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
+    void SetUp() override {
+        // A reader that goes away must not end the test program with it.
+        std::signal(SIGPIPE, SIG_IGN);
+        // The program's texts in the language of its language file, whatever the tests' locale.
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+            ::unsetenv(variable);
+        }
+    }
 
     TempFolder folder_;
     TempFolder streams_;
@@ -278,7 +308,6 @@ TEST_F(FilterTest, EndsWithStatusOneAndAMessageWhenStandardOutputFails) {
     const FailedOutputCase cases[] = {
         {"full", Output::kFull},
         {"closed", Output::kClosed},
-        {"left by its reader", Output::kLeftByReader},
     };
     for (const FailedOutputCase& row : cases) {
         SCOPED_TRACE(row.what);
@@ -289,6 +318,56 @@ TEST_F(FilterTest, EndsWithStatusOneAndAMessageWhenStandardOutputFails) {
         const std::string error = ReadBytes(launch.error_file).value_or("");
         EXPECT_TRUE(error.starts_with("holovar-cli: standard output: ")) << error;
         EXPECT_TRUE(error.ends_with(".\n")) << error;
+    }
+}
+
+struct HeadCase {
+    std::string_view what;
+    std::vector<std::string> arguments;
+    bool big_on_standard_input;
+    std::vector<std::string_view> copies;  // whole; the other files get none
+};
+
+// holovar-cli ... | head -c 1 on an input far larger than a pipe holds: the program stops at
+// once by SIGPIPE, as tr does, without a word; a copy into a file made before is whole, and
+// the files after it are not begun.
+const HeadCase kHeadCases[] = {
+    {"a filter", {}, true, {}},
+    {"a file's copy to standard output", {"-o", "-", "big.txt"}, false, {}},
+    {"standard input's copy among files", {"kniha.txt", "-", "dopis.txt"}, true, {"kniha2.txt"}},
+};
+
+TEST_F(FilterTest, StopsQuietlyByThePipesSignalWhenItsReaderGoesAway) {
+    const std::string big = Repeated(Cp1250(kLine), 16 * 1024 * 1024);
+    WriteBytes(folder_.PathOf("big.txt"), big);
+    const std::string czech = Cp1250(u"Žluťoučký kůň\r\n");
+    for (const HeadCase& row : kHeadCases) {
+        SCOPED_TRACE(row.what);
+        for (const char* input : {"dopis.txt", "kniha.txt"})
+            WriteBytes(folder_.PathOf(input), czech);
+        for (const char* copy : {"dopis2.txt", "kniha2.txt"}) {
+            std::filesystem::remove(folder_.PathOf(copy));
+        }
+        const std::string input_file = folder_.PathOf("big.txt");
+        const Launch launch{row.arguments,
+                            folder_.Path(),
+                            row.big_on_standard_input ? Input::kFile : Input::kPipe,
+                            row.big_on_standard_input ? std::string_view(input_file) : "",
+                            Output::kLeftByReader,
+                            "",
+                            streams_.PathOf("stderr")};
+
+        const Ended ended = RunCli(launch);
+
+        EXPECT_EQ(ended.status, 128 + SIGPIPE);
+        EXPECT_EQ(ended.read_by_reader, "P") << "the copy's first byte";
+        EXPECT_EQ(FileBytes(launch.error_file), "");
+        std::set<std::string> expected = {"big.txt", "dopis.txt", "kniha.txt"};
+        for (const std::string_view copy : row.copies) {
+            EXPECT_EQ(FileBytes(folder_.PathOf(std::string(copy))), "Zlutoucky kun\r\n") << copy;
+            expected.emplace(copy);
+        }
+        EXPECT_EQ(folder_.Names(), expected) << "the files in the folder";
     }
 }
 

@@ -1,10 +1,12 @@
 // holovar-cli with file names beyond Windows-1250: it converts the files, names them exactly in
-// its message and its errors, and finds its language file in a folder of such a name.
+// its message and its errors (a name that is not UTF-8 in the shell's quoting), and finds its
+// language file in a folder of such a name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/cp1250.h"
@@ -30,6 +32,12 @@ struct Streams {
     std::optional<std::string> error;
 };
 
+// How the messages show NAME/NAME then `rest`, a path of the unusual name twice.
+std::string ShownPath(const UnusualName& unusual, std::string_view rest) {
+    if (unusual.quoted.empty()) return unusual.name + "/" + unusual.name + std::string(rest);
+    return "'" + unusual.quoted + "/" + unusual.quoted + std::string(rest) + "'";
+}
+
 Streams RunCli(const std::string& program, const std::string& folder,
                const std::vector<std::string>& arguments) {
     const TempFolder streams;
@@ -39,36 +47,65 @@ Streams RunCli(const std::string& program, const std::string& folder,
     return {status, ReadBytes(run.output_file), ReadBytes(run.error_file)};
 }
 
+// Converts NAME/NAME.txt, and fails on NAME/NAME-gone.txt, checking the copy and how the
+// message and the error show them; where the file system refuses the name, only its way
+// through the command line into the error. False for a name refused.
+bool ConvertsAndShows(const UnusualName& unusual) {
+    const TempFolder folder;
+    const std::string& name = unusual.name;
+    const std::string input = name + "/" + name + ".txt";
+    const std::string gone = name + "/" + name + "-gone.txt";
+    if (!test_support::TryCreateFolder(folder.PathOf(name))) {
+        const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
+        EXPECT_EQ(streams.status, 1);
+        EXPECT_EQ(streams.output, "");
+        EXPECT_EQ(streams.error,
+                  "holovar-cli: " + ShownPath(unusual, ".txt") + ": File not found.\n");
+        return false;
+    }
+    WriteBytes(folder.PathOf(input), kCzech);
+
+    const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input, gone});
+    EXPECT_EQ(streams.status, 1);
+    EXPECT_EQ(streams.output, "Changes were saved to file " + ShownPath(unusual, "2.txt") + ".\n");
+    EXPECT_EQ(streams.error,
+              "holovar-cli: " + ShownPath(unusual, "-gone.txt") + ": File not found.\n");
+    EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + "2.txt")), kPlain);
+    EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech);
+    return true;
+}
+
 TEST(HolovarCli, ConvertsFilesOfEveryNameAndNamesThemExactly) {
     int converted = 0;
     std::vector<std::string> refused;
     for (const UnusualName& unusual : test_support::UnusualNames()) {
         SCOPED_TRACE(unusual.what);
-        const TempFolder folder;
-        const std::string& name = unusual.name;
-        const std::string input = name + "/" + name + ".txt";
-        const std::string gone = name + "/" + name + "-gone.txt";
-        if (!test_support::TryCreateFolder(folder.PathOf(name))) {
-            // Only its way through the command line and into the error can be tried.
+        if (ConvertsAndShows(unusual)) {
+            ++converted;
+        } else {
             refused.push_back(unusual.what);
-            const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
-            EXPECT_EQ(streams.status, 1);
-            EXPECT_EQ(streams.output, "");
-            EXPECT_EQ(streams.error, "holovar-cli: " + input + ": File not found.\n");
-            continue;
         }
-        WriteBytes(folder.PathOf(input), kCzech);
-
-        const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input, gone});
-        EXPECT_EQ(streams.status, 1);
-        EXPECT_EQ(streams.output, "Changes were saved to file " + name + "/" + name + "2.txt.\n");
-        EXPECT_EQ(streams.error, "holovar-cli: " + gone + ": File not found.\n");
-        EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + "2.txt")), kPlain);
-        EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech);
-        ++converted;
     }
     test_support::PrintNameFigures("converted by holovar-cli and named in its message and errors",
                                    converted, refused);
+}
+
+// Names that would speak to the terminal, shown in the shell's quoting; Windows holds none of
+// them, so there only the errors show them.
+const UnusualName kControlNames[] = {
+    {"an escape sequence that retitles the window",
+     "a\x1B]0;x\x07"
+     "b",
+     "a'$'\\033'']0;x'$'\\a''b"},
+    {"a line end", "new\nline", "new'$'\\n''line"},
+    {"a tab", "tab\there", "tab'$'\\t''here"},
+};
+
+TEST(HolovarCli, ShowsNamesThatHoldControlCharactersInTheShellsQuoting) {
+    for (const UnusualName& unusual : kControlNames) {
+        SCOPED_TRACE(unusual.what);
+        ConvertsAndShows(unusual);
+    }
 }
 
 TEST(HolovarCli, FindsItsLanguageFileInAFolderOfEveryName) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,28 @@ const CliCase kCliCases[] = {
      "",
      false,
      "holovar-cli: no copy named after '-o'\nTry 'holovar-cli --help' for more information.\n",
+     {}},
+    {"-o given twice, as sort refuses a second output",
+     {"-o", "prosty.txt", "dopis.txt", "-o", "jiny.txt"},
+     2,
+     "",
+     false,
+     "holovar-cli: --output given twice\nTry 'holovar-cli --help' for more information.\n",
+     {}},
+    {"-o given twice with the same name",
+     {"--output=prosty.txt", "-oprosty.txt", "dopis.txt"},
+     2,
+     "",
+     false,
+     "holovar-cli: --output given twice\nTry 'holovar-cli --help' for more information.\n",
+     {}},
+    {"an unknown option that would clear the terminal, quoted",
+     {"--x\x1B[2J"},
+     2,
+     "",
+     false,
+     "holovar-cli: unknown option '--x'$'\\033''[2J'\nTry 'holovar-cli --help' for more "
+     "information.\n",
      {}},
     {"an unknown option, which stops every file",
      {"dopis.txt", "--frobnicate"},
@@ -277,12 +300,26 @@ const EncodingCase kEncodingCases[] = {
      "x",
      2,
      "",
-     "holovar-cli: unknown letter set 'polish'\nTry 'holovar-cli --help' for more information.\n"},
-    {{"--encoding=latin2"},
+     "holovar-cli: unknown letter set 'polish'\n"
+     "Valid names are:\n"
+     "  - 'czech'\n"
+     "  - 'central-european'\n"
+     "Try 'holovar-cli --help' for more information.\n"},
+    {{"--encoding=latin3"},
      "x",
      2,
      "",
-     "holovar-cli: unknown encoding 'latin2'\nTry 'holovar-cli --help' for more information.\n"},
+     "holovar-cli: unknown encoding 'latin3'\n"
+     "Valid names are:\n"
+     "  - 'auto'\n"
+     "  - 'windows-1250', 'cp1250'\n"
+     "  - 'iso-8859-2', 'latin2', 'l2'\n"
+     "  - 'utf-8'\n"
+     "  - 'utf-16'\n"
+     "  - 'utf-16le'\n"
+     "  - 'utf-16be'\n"
+     "Try 'holovar-cli --help' for more information.\n"},
+    {{"--letters=Central_European"}, kPolishAndSlovak, 0, "Lodz Lubomir", ""},
     {{"--encoding="},
      "x",
      2,
@@ -290,6 +327,93 @@ const EncodingCase kEncodingCases[] = {
      "holovar-cli: no encoding named after '--encoding='\nTry 'holovar-cli --help' for more "
      "information.\n"},
 };
+
+// Every name of an encoding that iconv takes, in the cases that users write: each gives the
+// copy that the encoding's own name gives.
+struct AliasCase {
+    std::string_view name;
+    std::string_view input;
+    std::string_view copy;
+};
+
+// "čaj" in UTF-8, Windows-1250, ISO-8859-2 and UTF-16 of both orders, with and without a mark.
+const AliasCase kAliasCases[] = {
+    {"UTF-8",
+     "\xC4\x8D"
+     "aj",
+     "caj"},
+    {"utf8",
+     "\xC4\x8D"
+     "aj",
+     "caj"},
+    {"UTF8",
+     "\xC4\x8D"
+     "aj",
+     "caj"},
+    {"cp1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"CP1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"WINDOWS-1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"windows1250",
+     "\xE8"
+     "aj",
+     "caj"},
+    {"ISO-8859-2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"iso8859-2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"iso_8859-2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"latin2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"L2",
+     "\xB9"
+     "aj",
+     "saj"},
+    {"utf-16", "\xFF\xFE\x0D\x01"sv,
+     "\xFF\xFE"
+     "c\0"sv},
+    {"utf16", "\xFE\xFF\x01\x0D"sv, "\xFE\xFF\0c"sv},
+    {"UTF-16", "\x01\x0D\0a"sv, "\0c\0a"sv},
+    {"UTF-16LE", "\x0D\x01"sv, "c\0"sv},
+    {"utf16le", "\x0D\x01"sv, "c\0"sv},
+    {"UTF-16BE", "\x01\x0D"sv, "\0c"sv},
+    {"utf_16be", "\x01\x0D"sv, "\0c"sv},
+};
+
+TEST(HolovarCli, TakesTheEncodingsByTheNamesThatIconvTakes) {
+    for (const AliasCase& row : kAliasCases) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        WriteBytes(folder.PathOf("text.txt"), row.input);
+        TempFolder streams;
+        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                           {"--encoding", std::string(row.name), "text.txt"},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr")};
+
+        EXPECT_EQ(test_support::RunProgram(run), 0);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        EXPECT_EQ(ReadBytes(folder.PathOf("text2.txt")), row.copy);
+    }
+}
 
 TEST(HolovarCli, ReadsTheFilesInTheEncodingAndLetterSetAskedFor) {
     for (const EncodingCase& row : kEncodingCases) {
@@ -335,6 +459,17 @@ const VerboseCase kVerboseCases[] = {
     {{"-v", "-e", "iso-8859-2"},
      "\xA9\xBB\xE1va",
      "iso-8859-2 (named by --encoding), 3 letters changed\n"},
+    // Another name of it, and UTF-16 without a byte order: by their own names.
+    {{"-v", "-e", "LATIN2"},
+     "\xA9\xBB\xE1va",
+     "iso-8859-2 (named by --encoding), 3 letters changed\n"},
+    {{"-v", "-e", "CP1250"}, kCzech, "windows-1250 (named by --encoding), 6 letters changed\n"},
+    {{"-v", "--encoding=utf16"},
+     "\x01\x0D\0a"sv,
+     "utf-16be (no byte-order mark, so big-endian), 1 letter changed\n"},
+    {{"-v", "--encoding=utf-16"},
+     "\xFF\xFE\x0D\x01"sv,
+     "utf-16le (byte-order mark), 1 letter changed\n"},
     {{"-v"}, "plain text\n", "ascii (only ASCII), 0 letters changed\n"},
     {{"-v", "--letters=central-european"},
      kPolishAndSlovak,
@@ -437,7 +572,6 @@ struct FailingOutputCase {
 TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
     const FailingOutputCase cases[] = {
         {"a file that cannot be written", test_support::OutputKind::kReadOnlyFile},
-        {"a pipe without a reader", test_support::OutputKind::kPipeWithoutReader},
     };
     for (const FailingOutputCase& row : cases) {
         SCOPED_TRACE(row.what);
@@ -453,10 +587,55 @@ TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
         EXPECT_TRUE(error.starts_with("holovar-cli: standard output: ")) << error;
         EXPECT_TRUE(error.ends_with(".\n")) << error;
         EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
-        if (row.output_kind == test_support::OutputKind::kReadOnlyFile) {
-            EXPECT_EQ(ReadBytes(run.output_file), "");
-        }
+        EXPECT_EQ(ReadBytes(run.output_file), "");
         EXPECT_TRUE(folder.Names().empty()) << "a file left in the folder";
+    }
+}
+
+struct LeftPipeCase {
+    std::string_view what;
+    std::vector<std::string> arguments;
+    bool piped_input;
+    std::vector<std::string_view> copies;  // made whole before the end, each holding kPlain
+};
+
+// Standard output a pipe whose reader has gone: whatever the program would write there next,
+// the copy or a message, it stops at once, as tr does, and says nothing. The copies into files
+// made before are whole, and the files after them are not begun.
+const LeftPipeCase kLeftPipeCases[] = {
+    {"a filter", {}, true, {}},
+    {"a file's copy to standard output", {"-o", "-", "dopis.txt"}, false, {}},
+    {"the completion messages", {"dopis.txt", "kniha.txt"}, false, {"dopis2.txt"}},
+    {"the message of standard input's copy into a file",
+     {"-o", "prosty.txt"},
+     true,
+     {"prosty.txt"}},
+    {"standard input's copy among files", {"dopis.txt", "-", "kniha.txt"}, true, {"dopis2.txt"}},
+    {"the help", {"--help"}, false, {}},
+};
+
+TEST(HolovarCli, StopsQuietlyWhenTheReaderOfStandardOutputHasGone) {
+    for (const LeftPipeCase& row : kLeftPipeCases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        for (const std::string_view input : {"dopis.txt", "kniha.txt"}) {
+            WriteBytes(folder.PathOf(input), kCzech);
+        }
+        TempFolder streams;
+        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, row.arguments, folder.Path(),
+                                     streams.PathOf("stdout"), streams.PathOf("stderr")};
+        if (row.piped_input) run.piped_input = std::string(kCzech);
+        run.output_kind = test_support::OutputKind::kPipeWithoutReader;
+
+        // 141: SIGPIPE's end as a shell reports it; on Windows the same exit code.
+        EXPECT_EQ(test_support::RunProgram(run), 141);
+        EXPECT_EQ(ReadBytes(run.error_file), "");
+        std::set<std::string> expected = {"dopis.txt", "kniha.txt"};
+        for (const std::string_view copy : row.copies) {
+            EXPECT_EQ(ReadBytes(folder.PathOf(copy)), kPlain) << copy;
+            expected.emplace(copy);
+        }
+        EXPECT_EQ(folder.Names(), expected) << "the files in the folder";
     }
 }
 

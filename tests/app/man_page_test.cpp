@@ -115,18 +115,19 @@ TEST(ManPage, TheProgramTakesEveryOptionThatItDocuments) {
 
 TEST(ManPage, GivesTheExitStatusesOfTheHelp) {
     const CliRun help = RunCli({"--help"});
-    // "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error."
+    // "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.",
+    // and the rest of its paragraph.
     const std::size_t sentence = help.output.find("Exit status:");
     ASSERT_NE(sentence, std::string::npos) << help.output;
     std::vector<std::string> statuses;
     std::istringstream words(
-        help.output.substr(sentence, help.output.find('\n', sentence) - sentence));
+        help.output.substr(sentence, help.output.find("\n\n", sentence) - sentence));
     for (std::string word; words >> word;) {
         if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             statuses.push_back(word);
         }
     }
-    EXPECT_EQ(statuses, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"0", "1", "2", "141"}));
     EXPECT_EQ(ManPageTags("EXIT STATUS"), statuses);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -148,6 +149,24 @@ const std::vector<TextCase> kTextCases = {
      "\x01\x0D\x03\x61\x00\x75\x03\x0A\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s,
      "\0c\x03\x61\0u\x00\xE4\x20\xAC\xD8\x3D\xDE\x00"s, TextEncoding::kUtf16Be,
      EncodingReason::kNamed, 2},
+    {"UTF-16 asked for, FF FE: little-endian", TextEncoding::kUtf16, "\xFF\xFE\x0D\x01"s,
+     "\xFF\xFE"
+     "c\0"s,
+     TextEncoding::kUtf16Le, EncodingReason::kByteOrderMark, 1},
+    {"UTF-16 asked for, FE FF: big-endian", TextEncoding::kUtf16, "\xFE\xFF\x01\x0D"s,
+     "\xFE\xFF\0c"s, TextEncoding::kUtf16Be, EncodingReason::kByteOrderMark, 1},
+    {"UTF-16 asked for, no mark: big-endian", TextEncoding::kUtf16, "\x01\x0D\0a"s, "\0c\0a"s,
+     TextEncoding::kUtf16Be, EncodingReason::kNoByteOrderMark, 1},
+    {"UTF-16 asked for: a start of a mark that goes on otherwise", TextEncoding::kUtf16,
+     "\xFE\x01\x01\x0D"s, "\xFE\x01\0c"s, TextEncoding::kUtf16Be, EncodingReason::kNoByteOrderMark,
+     1},
+    {"UTF-16 asked for: the UTF-8 mark is no mark of its own", TextEncoding::kUtf16,
+     "\xEF\xBB\xBF\x01\x0D"s, "\xEF\xBB\xBF\x01\x0D"s, TextEncoding::kUtf16Be,
+     EncodingReason::kNoByteOrderMark, 0},
+    {"UTF-16 asked for: an empty text", TextEncoding::kUtf16, "", "", TextEncoding::kUtf16Be,
+     EncodingReason::kNoByteOrderMark, 0},
+    {"UTF-16 asked for: one byte", TextEncoding::kUtf16, "\xFF", "\xFF", TextEncoding::kUtf16Be,
+     EncodingReason::kNoByteOrderMark, 0},
     {"UTF-16: unpaired surrogates and an odd last byte stay", TextEncoding::kAuto,
      "\xFF\xFE\x00\xD8\x0D\x01\x00\xDC\xE1"s,
      "\xFF\xFE\x00\xD8"
@@ -325,13 +344,69 @@ TEST(TextUnaccenter, GivesOutEveryByteItTookButThoseItHoldsBack) {
     EXPECT_EQ(converter.HeldBack(), 0u);
 }
 
-TEST(TextEncodingNames, NameEveryEncodingBothWays) {
-    for (const TextEncodingName& entry : kTextEncodingNames) {
-        EXPECT_EQ(TextEncodingNamed(entry.name), entry.encoding);
-        EXPECT_EQ(NameOf(entry.encoding), entry.name);
+struct EncodingNameCase {
+    std::string_view given;
+    std::optional<TextEncoding> encoding;
+};
+
+// The names that iconv takes for each encoding, in the cases that users write them; case and
+// the dashes and underscores between the parts do not count, all else does.
+const EncodingNameCase kEncodingNameCases[] = {
+    {"auto", TextEncoding::kAuto},
+    {"AUTO", TextEncoding::kAuto},
+    {"windows-1250", TextEncoding::kWindows1250},
+    {"WINDOWS-1250", TextEncoding::kWindows1250},
+    {"windows1250", TextEncoding::kWindows1250},
+    {"Windows_1250", TextEncoding::kWindows1250},
+    {"cp1250", TextEncoding::kWindows1250},
+    {"CP1250", TextEncoding::kWindows1250},
+    {"iso-8859-2", TextEncoding::kIso88592},
+    {"ISO-8859-2", TextEncoding::kIso88592},
+    {"iso8859-2", TextEncoding::kIso88592},
+    {"iso_8859-2", TextEncoding::kIso88592},
+    {"ISO88592", TextEncoding::kIso88592},
+    {"latin2", TextEncoding::kIso88592},
+    {"LATIN2", TextEncoding::kIso88592},
+    {"l2", TextEncoding::kIso88592},
+    {"L2", TextEncoding::kIso88592},
+    {"utf-8", TextEncoding::kUtf8},
+    {"UTF-8", TextEncoding::kUtf8},
+    {"utf8", TextEncoding::kUtf8},
+    {"UTF8", TextEncoding::kUtf8},
+    {"utf_8", TextEncoding::kUtf8},
+    {"utf-16", TextEncoding::kUtf16},
+    {"UTF16", TextEncoding::kUtf16},
+    {"utf-16le", TextEncoding::kUtf16Le},
+    {"UTF-16LE", TextEncoding::kUtf16Le},
+    {"utf16le", TextEncoding::kUtf16Le},
+    {"utf-16be", TextEncoding::kUtf16Be},
+    {"UTF_16BE", TextEncoding::kUtf16Be},
+    {"", std::nullopt},
+    {"-", std::nullopt},
+    {"latin3", std::nullopt},
+    {"utf-16-", TextEncoding::kUtf16},
+    {"utf 8", std::nullopt},
+    {"utf-8 ", std::nullopt},
+    {"utf.8", std::nullopt},
+    {"cp1252", std::nullopt},
+    {"iso-8859-1", std::nullopt},
+    {"\xC4\x8D", std::nullopt},
+};
+
+TEST(TextEncodingNames, TakeTheNamesThatIconvTakesAndNothingElse) {
+    for (const EncodingNameCase& row : kEncodingNameCases) {
+        EXPECT_EQ(TextEncodingNamed(row.given), row.encoding) << "'" << row.given << "'";
     }
-    EXPECT_EQ(TextEncodingNamed("UTF-8"), std::nullopt);
-    EXPECT_EQ(TextEncodingNamed("latin2"), std::nullopt);
+}
+
+TEST(TextEncodingNames, GiveEachEncodingItsOwnName) {
+    for (const TextEncodingName& entry : kTextEncodingNames) {
+        EXPECT_EQ(TextEncodingNamed(entry.name), entry.encoding) << entry.name;
+    }
+    EXPECT_EQ(NameOf(TextEncoding::kWindows1250), "windows-1250");
+    EXPECT_EQ(NameOf(TextEncoding::kIso88592), "iso-8859-2");
+    EXPECT_EQ(NameOf(TextEncoding::kUtf8), "utf-8");
+    EXPECT_EQ(NameOf(TextEncoding::kUtf16), "utf-16");
 }
 
 }  // namespace

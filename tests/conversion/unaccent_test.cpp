@@ -108,11 +108,17 @@ TEST(UnaccentTable, CentralEuropeanChangesEightyBytesTheCzechThirtyAmongThem) {
 }
 
 TEST(LetterSetNames, NameEachSetAndNothingElse) {
-    EXPECT_EQ(LetterSetNamed("czech"), LetterSet::kCzech);
-    EXPECT_EQ(LetterSetNamed("central-european"), LetterSet::kCentralEuropean);
+    // As the encodings' names: case and the dashes and underscores do not count.
+    for (const char* name : {"czech", "Czech", "CZECH"}) {
+        EXPECT_EQ(LetterSetNamed(name), LetterSet::kCzech) << name;
+    }
+    for (const char* name :
+         {"central-european", "Central-European", "central_european", "CENTRALEUROPEAN"}) {
+        EXPECT_EQ(LetterSetNamed(name), LetterSet::kCentralEuropean) << name;
+    }
     EXPECT_EQ(NameOf(LetterSet::kCentralEuropean), "central-european");
     EXPECT_EQ(NameOf(LetterSet::kCzech), "czech");
-    for (const char* name : {"", "Czech", "central", "polish", "czech "}) {
+    for (const char* name : {"", "-", "central", "polish", "czech ", "central european"}) {
         EXPECT_FALSE(LetterSetNamed(name).has_value()) << name;
     }
 }

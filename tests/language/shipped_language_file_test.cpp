@@ -1,5 +1,5 @@
-// The shipped resources/language.ini: Windows-1250, every key in every language, access keys
-// that do not clash, and installed beside the programs.
+// The shipped resources/language.ini: Windows-1250, every key of the programs in every
+// language, access keys that do not clash, and installed beside the programs.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli_keys.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
@@ -66,18 +67,22 @@ TEST(ShippedLanguageFile, IsWindows1250) {
     }
 }
 
-TEST(ShippedLanguageFile, ShowsEnglishAndOffersCzech) {
+TEST(ShippedLanguageFile, ShowsEnglishAndOffersCzechAndSlovak) {
     const std::string file = ShippedFile();
     EXPECT_EQ(ReadProfileString(file, kLanguageSection, kCurrentKey.name), "English");
     const std::vector<std::string> sections = SectionNames(file);
-    EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", "Česky"}));
+    EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", "Česky", "Slovensky"}));
 }
 
 TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
     const std::string file = ShippedFile();
     for (const std::string& section : SectionNames(file)) {
         if (section == kLanguageSection) continue;
-        for (const LanguageKey& key : kTextKeys) {
+        std::vector<LanguageKey> keys(kTextKeys.begin(), kTextKeys.end());
+        keys.insert(keys.end(), kCliTextKeys.begin(), kCliTextKeys.end());
+        std::set<std::string_view> names;
+        for (const LanguageKey& key : keys) {
+            EXPECT_TRUE(names.insert(key.name).second) << key.name << " twice";
             const std::optional<std::string> text = ReadProfileString(file, section, key.name);
             ASSERT_TRUE(text.has_value()) << section << ": " << key.name;
             EXPECT_FALSE(text->empty()) << section << ": " << key.name;

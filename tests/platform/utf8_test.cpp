@@ -142,5 +142,44 @@ TEST(Utf8, ReplacesEachIllFormedPiece) {
     }
 }
 
+struct CharacterCase {
+    std::string_view bytes;
+    std::size_t length;  // 0: they start no character
+    char32_t code_point;
+};
+
+TEST(Utf8, TellsTheCharacterThatStartsTheBytes) {
+    const CharacterCase cases[] = {
+        {"a\x80", 1, U'a'},
+        {"\x1B[", 1, 0x1B},
+        {"\xC4\x8D"
+         "aj",
+         2, U'č'},
+        {"\xC2\x9B", 2, 0x9B},
+        {"\xE2\x80\xA8", 3, 0x2028},
+        {"\xF0\x9F\x90\x9E", 4, 0x1F41E},
+        {"", 0, 0},
+        {"\x80", 0, 0},
+        {"\xC4", 0, 0},
+        {"\xC4"
+         "a",
+         0, 0},
+        {"\xC0\xAF", 0, 0},
+        {"\xE0\x80\x80", 0, 0},
+        {"\xED\xB0\x81", 0, 0},
+        {"\xF4\x90\x80\x80", 0, 0},
+        {"\xF0\x9F\x90", 0, 0},
+        {"\xFF", 0, 0},
+    };
+    for (const CharacterCase& c : cases) {
+        SCOPED_TRACE(Hex(c.bytes));
+        char32_t code_point = 0;
+        EXPECT_EQ(Utf8CharacterAt(c.bytes, code_point), c.length);
+        if (c.length > 0) {
+            EXPECT_EQ(code_point, c.code_point);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace holovar::platform

@@ -16,7 +16,7 @@ enum class OutputKind {
 
 struct ProgramRun {
     std::string program;                 // the program file
-    std::vector<std::string> arguments;  // passed exactly as they stand
+    std::vector<std::string> arguments;  // passed exactly as they stand, but see below
     std::string working_folder;
     std::string output_file;      // receives its standard output, as `output_kind` says
     std::string error_file;       // receives its standard error
@@ -28,10 +28,16 @@ struct ProgramRun {
     // Standard input a terminal, on Windows a console, in place of `input_file`; the program
     // sees it as one, and reading it would wait for a user.
     bool input_is_terminal = false;
+    // On Windows, the arguments written into the command line as a user types them at a
+    // prompt, quotes and wildcards as they are, in place of quoted; POSIX has no command line
+    // to write them into, and passes them one by one as always.
+    bool arguments_as_typed = false;
 };
 
-// The program's exit status; throws std::runtime_error when it cannot be started or did not
-// end by exiting.
+// The program's exit status, or for a program that a signal ended 128 and the signal's number,
+// as a shell gives it; throws std::runtime_error when it cannot be started. On POSIX it runs
+// without the variables that name the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), so that
+// holovar-cli speaks the language that its language file names whatever the tests' locale.
 int RunProgram(const ProgramRun& run);
 
 }  // namespace holovar::test_support

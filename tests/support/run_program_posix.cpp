@@ -8,6 +8,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/run_program.h"
 
@@ -18,7 +19,8 @@ namespace {
 // In the child after fork(): nothing that allocates, only system calls.
 // `input` and `output` are the descriptors of standard input and output, or -1 for a file
 // that the child opens itself.
-[[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv, int input, int output) {
+[[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv, char* const* envp,
+                               int input, int output) {
     if (output < 0) output = ::open(run.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int error = ::open(run.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (input < 0) {
@@ -27,7 +29,7 @@ namespace {
     if (output >= 0 && error >= 0 && input >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
         ::dup2(error, STDERR_FILENO) >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
         ::chdir(run.working_folder.c_str()) == 0) {
-        ::execv(run.program.c_str(), argv);
+        ::execve(run.program.c_str(), argv, envp);
     }
     ::_exit(127);
 }
@@ -70,6 +72,22 @@ int OpenOutput(const ProgramRun& run) {
     return ends[1];
 }
 
+// This process's environment without the variables that name the locale, so that a program of
+// ours speaks the language of its language file whatever the locale of the tests.
+std::vector<char*> EnvironmentWithoutLocale() {
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry = *variable;
+        bool names_locale = false;
+        for (const std::string_view name : {"LC_ALL=", "LC_MESSAGES=", "LANG=", "LANGUAGE="}) {
+            names_locale = names_locale || entry.starts_with(name);
+        }
+        if (!names_locale) envp.push_back(*variable);
+    }
+    envp.push_back(nullptr);
+    return envp;
+}
+
 }  // namespace
 
 int RunProgram(const ProgramRun& run) {
@@ -79,6 +97,7 @@ int RunProgram(const ProgramRun& run) {
     argv.push_back(program.data());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    const std::vector<char*> envp = EnvironmentWithoutLocale();
 
     // A program that stops reading, or a pipe with no reader, must not end the test program.
     if (run.piped_input || run.output_kind == OutputKind::kPipeWithoutReader) {
@@ -94,7 +113,7 @@ int RunProgram(const ProgramRun& run) {
     }
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("cannot start " + run.program);
-    if (child == 0) StartInChild(run, argv.data(), input, output);
+    if (child == 0) StartInChild(run, argv.data(), envp.data(), input, output);
     if (input >= 0) ::close(input);
     if (output >= 0) ::close(output);
     if (run.piped_input) Feed(pipe_ends[1], *run.piped_input);
@@ -104,7 +123,7 @@ int RunProgram(const ProgramRun& run) {
         if (errno != EINTR) throw std::runtime_error("cannot wait for " + run.program);
     }
     if (terminal_master >= 0) ::close(terminal_master);
-    if (!WIFEXITED(status)) throw std::runtime_error(run.program + " did not exit");
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     if (WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + run.program);
     return WEXITSTATUS(status);
 }

@@ -164,7 +164,11 @@ int RunProgram(const ProgramRun& run) {
     AppendQuoted(line, program);
     for (const std::string& argument : run.arguments) {
         line += L' ';
-        AppendQuoted(line, platform::Wide(argument));
+        if (run.arguments_as_typed) {
+            line += platform::Wide(argument);
+        } else {
+            AppendQuoted(line, platform::Wide(argument));
+        }
     }
 
     const OwnedHandle output = CreateInheritedOutput(run);

@@ -11,6 +11,10 @@ namespace holovar::test_support {
 struct UnusualName {
     std::string what;
     std::string name;  // a name without separators or a dot
+    // For a name that holovar-cli's messages show in the shell's quoting, as it is not UTF-8:
+    // the name as it stands between the quotes, so that NAME/NAME.txt shows as
+    // "'" + quoted + "/" + quoted + ".txt'". Empty for a name shown as it is.
+    std::string quoted = {};
 };
 
 // On Windows: Cyrillic, an emoji (a surrogate pair) and an unpaired surrogate. On POSIX:

@@ -8,7 +8,7 @@ std::vector<UnusualName> UnusualNames() {
         {"Cyrillic", "Дмитрий Жук"},
         {"an emoji, a surrogate pair", "brouk \xF0\x9F\x90\x9E"},
         // U+DC01 alone, which Windows allows in a name and UTF-8 cannot write.
-        {"an unpaired surrogate", "zlomek \xED\xB0\x81"},
+        {"an unpaired surrogate", "zlomek \xED\xB0\x81", "zlomek '$'\\355\\260\\201''"},
     };
 }
 

@@ -1,0 +1,31 @@
+// The texts of holovar-cli from the language file, and its errors' texts.
+#include "app/cli_texts.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "app/cli_keys.h"
+#include "language/message_language.h"
+#include "platform/message_locale.h"
+
+namespace holovar {
+
+CliTexts::CliTexts(LanguageFile file, std::optional<std::string_view> locale)
+    : file_(std::move(file)), section_(MessageLanguage(locale, file_.CurrentLanguage())) {}
+
+std::string CliTexts::Text(const LanguageKey& key) const { return file_.Text(section_, key); }
+
+std::string CliTexts::ErrorText(const platform::IoError& error) const {
+    const std::string_view text = error.what();
+    for (const LanguageKey& key : kOwnErrorKeys) {
+        if (text == key.built_in) return Text(key);
+    }
+    // The system's words, asked for again in the user's locale: it is taken only now, when a
+    // run has an error to show, so that the runs that have none do not pay for it.
+    const std::uint32_t code = error.SystemCode();
+    if (code == 0 || text != platform::IoErrorText(code)) return std::string(text);
+    platform::FollowMessageLocale();
+    return platform::IoErrorText(code);
+}
+
+}  // namespace holovar
