@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/language_file.h"
@@ -66,11 +67,20 @@ TEST(ShippedLanguageFile, IsWindows1250) {
     }
 }
 
-TEST(ShippedLanguageFile, ShowsEnglishAndOffersCzech) {
+TEST(ShippedLanguageFile, ShowsEnglishAndOffersCzechAndSlovak) {
     const std::string file = ShippedFile();
     EXPECT_EQ(ReadProfileString(file, kLanguageSection, kCurrentKey.name), "English");
     const std::vector<std::string> sections = SectionNames(file);
-    EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", "Česky"}));
+    EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", "Česky", "Slovensky"}));
+}
+
+TEST(ShippedLanguageFile, StartsSlovakWithTheNeighboursLettersAndTheOthersWithTheCzechOnes) {
+    const std::string file = ShippedFile();
+    const std::pair<std::string, std::string> languages[] = {
+        {"English", "czech"}, {"Česky", "czech"}, {"Slovensky", "central-european"}};
+    for (const auto& [section, letters] : languages) {
+        EXPECT_EQ(ReadProfileString(file, section, kLettersKey.name), letters) << section;
+    }
 }
 
 TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
@@ -91,7 +101,7 @@ TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
 
 TEST(ShippedLanguageFile, GivesEachButtonOfAWindowItsOwnAccessKey) {
     const std::vector<std::vector<LanguageKey>> windows = {
-        {kHolovarButKey, kAboutButKey, kExitButKey},
+        {kHolovarButKey, kAboutButKey, kExitButKey, kCheckBox1Key},
         {kAboutOKKey},
     };
     const std::string file = ShippedFile();
