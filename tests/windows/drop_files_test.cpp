@@ -2,39 +2,16 @@
 // quotes, and the convert button follows them as it follows typing.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/win32.h"
-#include "platform/win32_text.h"
+#include "tests/windows/drop_files.h"
 #include "tests/windows/main_window_fixture.h"
-
-// DROPFILES, after platform/win32.h has set up <windows.h>.
-#include <shlobj.h>
 
 namespace holovar {
 namespace {
-
-// What the system's drag and drop posts: a DROPFILES block in global memory, followed by the
-// paths in UTF-16, each ended by a null and the list by one more. The window frees it.
-void PostDrop(HWND window, const std::vector<std::string>& paths) {
-    std::wstring list;
-    for (const std::string& path : paths) list += platform::Wide(path) + L'\0';
-    list += L'\0';
-    const SIZE_T size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
-    const HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    ASSERT_NE(memory, nullptr);
-    auto* block = static_cast<DROPFILES*>(::GlobalLock(memory));
-    block->pFiles = sizeof(DROPFILES);
-    block->pt = {20, 20};
-    block->fNC = FALSE;
-    block->fWide = TRUE;
-    std::memcpy(block + 1, list.data(), list.size() * sizeof(wchar_t));
-    ::GlobalUnlock(memory);
-    ASSERT_TRUE(::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0));
-}
 
 TEST_F(MainWindowTest, AcceptsFilesDroppedOntoIt) {
     const TForm1& form = StartProgram();

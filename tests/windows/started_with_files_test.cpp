@@ -15,6 +15,7 @@
 #include "tests/support/cp1250.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/component_windows.h"
+#include "tests/windows/dialog_watcher.h"
 #include "tests/windows/started_program.h"
 #include "windows/hlform_layout.h"
 
@@ -100,6 +101,34 @@ TEST(StartedWithFiles, TheFilesWaitInThePathBoxAndTheButtonFollowsThem) {
         EXPECT_EQ(program.Close(), 0u);
         EXPECT_EQ(folder.Names(), names_before) << "a copy was written without a click";
     }
+}
+
+TEST(StartedWithFiles, ThreeFilesGivenAreConvertedByOneClickWithOneMessage) {
+    const test_support::TempFolder folder;
+    std::vector<std::string> paths;
+    for (const char* name : {"dopis.txt", "dopis žluťoučký.txt", "kniha.txt"}) {
+        paths.push_back(folder.PathOf(name));
+        test_support::WriteBytes(paths.back(), Cp1250(u"Příliš žluťoučký kůň"));
+    }
+    StartedProgram program(HOLOVAR_PROGRAM, paths);
+    const HWND window = program.MainWindow();
+    ASSERT_NE(window, nullptr) << "holovar.exe showed no window";
+    const HWND button = ComponentOf(window, &TForm1::HolovarBut);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(::IsWindowEnabled(button));
+    ::PostMessageW(button, BM_CLICK, 0, 0);
+
+    const HWND box = program.ShownMessageBox();
+    ASSERT_NE(box, nullptr) << "no message came";
+    const SeenBox seen = ReadBox(box);
+    EXPECT_EQ(seen.caption, "Warning");
+    EXPECT_EQ(seen.text, "Changes were saved to files:\n\n" + folder.PathOf("dopis2.txt\n") +
+                             folder.PathOf("dopis žluťoučký2.txt\n") + folder.PathOf("kniha2.txt"));
+    for (const char* copy : {"dopis2.txt", "dopis žluťoučký2.txt", "kniha2.txt"}) {
+        EXPECT_EQ(test_support::ReadBytes(folder.PathOf(copy)), "Prilis zlutoucky kun") << copy;
+    }
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(program.Close(), 0u);
 }
 
 }  // namespace
