@@ -65,5 +65,28 @@ TEST(HolovarCli, TakesItsMessageFromTheLanguageFileBesideItOrInItsSharedFolder) 
     }
 }
 
+TEST(HolovarCli, SpeaksSlovakWhenTheShippedLanguageFileNamesIt) {
+    // The shipped file, which the build puts beside the program, with Current=Slovensky.
+    const std::filesystem::path shipped =
+        std::filesystem::path(HOLOVAR_CLI_PROGRAM).parent_path() / "language.ini";
+    std::string language = ReadBytes(test_support::ProgramPath(shipped)).value_or("");
+    const std::size_t current = language.find("\nCurrent=English\r");
+    ASSERT_NE(current, std::string::npos) << "the shipped file does not name English";
+    language.replace(current, std::string_view("\nCurrent=English").size(), "\nCurrent=Slovensky");
+
+    TempFolder folder;
+    const std::string program =
+        folder.PathOf(std::filesystem::path(HOLOVAR_CLI_PROGRAM).filename().string());
+    std::filesystem::copy_file(HOLOVAR_CLI_PROGRAM, FileSystemPath(program));
+    WriteBytes(folder.PathOf("language.ini"), language);
+    WriteBytes(folder.PathOf("list.txt"), Cp1250(u"Ľubomír Štúr"));
+    TempFolder streams;
+    const test_support::ProgramRun run{
+        program, {"list.txt"}, folder.Path(), streams.PathOf("stdout"), streams.PathOf("stderr")};
+    EXPECT_EQ(test_support::RunProgram(run), 0);
+    EXPECT_EQ(ReadBytes(run.output_file), "Zmeny boli uložené do súboru list2.txt.\n");
+    EXPECT_EQ(ReadBytes(run.error_file), "");
+}
+
 }  // namespace
 }  // namespace holovar
