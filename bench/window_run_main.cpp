@@ -1,6 +1,7 @@
 // holovar-window-bench FILE: one conversion run in the window program's own main window, timed
-// from the click on the convert button to the completion message, which is dismissed as soon
-// as it appears. Meanwhile a second thread posts a message to the window every few
+// from the click on the convert button (or, when the copy is there already, from the Yes to the
+// question whether to replace it) to the completion message, which is dismissed as soon as it
+// appears. Meanwhile a second thread posts a message to the window every few
 // milliseconds and notes how long each waited before the window took it from its queue, until
 // the run ended and the message box began to be made.
 // Prints "SECONDS LONGEST_WAIT_MS"; exits with 1 when the run ended with an error box.
@@ -55,12 +56,12 @@ class ProbePoster {
         if (thread_.joinable()) thread_.join();
     }
 
-    // The longest wait of a probe before `end`: of those posted earlier, how long each waited
-    // until it was taken or until `end`.
-    Clock::duration LongestWaitBefore(Clock::time_point end) const {
+    // The longest wait of a probe between `start` and `end`: of those posted then, how long
+    // each waited until it was taken or until `end`.
+    Clock::duration LongestWaitBetween(Clock::time_point start, Clock::time_point end) const {
         Clock::duration longest{};
         for (const Probe& probe : probes_) {
-            if (probe.posted < end) {
+            if (probe.posted >= start && probe.posted < end) {
                 longest = std::max(longest, std::min(probe.wait, end - probe.posted));
             }
         }
@@ -112,8 +113,9 @@ class ProbePoster {
     std::vector<Probe> probes_;  // the window's thread only
 };
 
-// Notes when the first dialog of this thread is created (the run is over then, its files
-// closed) and when it is activated, and its caption, and closes it.
+// Notes when the first dialog of this thread after any question is created (the run is over
+// then, its files closed) and when it is activated, and its caption, and closes it. The
+// question whether to replace the copy is answered Yes, and when, noted.
 class DialogCatcher {
   public:
     DialogCatcher() {
@@ -128,6 +130,7 @@ class DialogCatcher {
     DialogCatcher(const DialogCatcher&) = delete;
     DialogCatcher& operator=(const DialogCatcher&) = delete;
 
+    Clock::time_point AnsweredAt() const { return answered_at_; }
     Clock::time_point CreatedAt() const { return created_at_; }
     Clock::time_point ShownAt() const { return shown_at_; }
     const std::string& Caption() const { return caption_; }
@@ -143,7 +146,12 @@ class DialogCatcher {
             instance_->created_at_ = Clock::now();
             instance_->created_ = true;
         }
-        if (is_dialog && code == HCBT_ACTIVATE && !instance_->caught_) {
+        if (is_dialog && code == HCBT_ACTIVATE && !instance_->caught_ &&
+            ::GetDlgItem(dialog, IDYES) != nullptr) {
+            instance_->created_ = false;
+            instance_->answered_at_ = Clock::now();
+            ::PostMessageW(dialog, WM_COMMAND, IDYES, 0);
+        } else if (is_dialog && code == HCBT_ACTIVATE && !instance_->caught_) {
             instance_->shown_at_ = Clock::now();
             instance_->caught_ = true;
             wchar_t caption[256] = {};
@@ -158,6 +166,7 @@ class DialogCatcher {
     HHOOK hook_;
     bool created_ = false;
     bool caught_ = false;
+    Clock::time_point answered_at_{};
     Clock::time_point created_at_{};
     Clock::time_point shown_at_{};
     std::string caption_;
@@ -183,10 +192,11 @@ int Run(const std::string& input) {
     poster.Stop();
 
     const Clock::time_point shown = catcher.ShownAt();
-    const std::chrono::duration<double> seconds = shown - clicked;
-    // The waits during the run; the message box's own making is the system's.
+    const Clock::time_point started = std::max(clicked, catcher.AnsweredAt());
+    const std::chrono::duration<double> seconds = shown - started;
+    // The waits during the run; the message boxes' own making is the system's.
     const std::chrono::duration<double, std::milli> longest =
-        poster.LongestWaitBefore(catcher.CreatedAt());
+        poster.LongestWaitBetween(started, catcher.CreatedAt());
     std::printf("%.6f %.3f\n", seconds.count(), longest.count());
     if (catcher.Caption() == kProductName) {
         std::fprintf(stderr, "holovar-window-bench: the run ended with an error box\n");

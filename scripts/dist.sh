@@ -37,18 +37,20 @@ stage_win32() {
         i686-w64-mingw32-strip -o "$2/$program.exe" "$1/app/$program.exe"
     done
     # The zip's users read Czech: its language file names Česky, in Windows-1250. The installer
-    # names the language chosen on its first page, and carries the English file, $2-english.ini,
-    # for that.
+    # names the language chosen on its first page, and carries the English and the Slovak file,
+    # $2-english.ini and $2-slovak.ini, for that.
     LC_ALL=C sed 's/^Current=English\r$/Current=\xC8esky\r/' resources/language.ini \
         >"$2/language.ini"
     LC_ALL=C grep -q $'^Current=\xC8esky\r$' "$2/language.ini"
     cp resources/language.ini "$2-english.ini"
+    sed 's/^Current=English\r$/Current=Slovensky\r/' resources/language.ini >"$2-slovak.ini"
+    grep -q $'^Current=Slovensky\r$' "$2-slovak.ini"
     crlf LICENSE >"$2/LICENSE.txt"
     # UTF-8 for its Czech, with the byte order mark by which Notepad knows it.
     { printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$version/" packaging/windows/README.txt; } |
         crlf >"$2/README.txt"
     # The installer keeps the files' times.
-    touch -d "@$SOURCE_DATE_EPOCH" "$2"/* "$2-english.ini"
+    touch -d "@$SOURCE_DATE_EPOCH" "$2"/* "$2-english.ini" "$2-slovak.ini"
 }
 
 echo "== $zip"
@@ -87,6 +89,7 @@ echo "== $setup"
 make_installer() {
     makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_FOUR="$version_four" \
         -DSTAGE="$PWD/$1" -DENGLISH_LANGUAGE_FILE="$PWD/$1-english.ini" \
+        -DSLOVAK_LANGUAGE_FILE="$PWD/$1-slovak.ini" \
         -DICON="$PWD/resources/holovar.ico" -DOUTFILE="$PWD/$2" \
         packaging/windows/holovar.nsi
 }
@@ -94,13 +97,16 @@ make_installer "$win32" "$setup"
 make_installer build/dist/stage/win32-again build/dist/stage/again-setup.exe
 cmp "$setup" build/dist/stage/again-setup.exe
 echo "built twice, the same bytes"
-# Every check under an English system, and the language file's under a Czech one too: Wine takes
-# the system's language from the Unix locale that a program is started in, and the programs it
-# starts keep it.
+# Every check under an English system, and those of the system's language under a Czech and a
+# Slovak one too: Wine takes the system's language from the Unix locale that a program is started
+# in, and the programs it starts keep it.
 scripts/wine_session.sh build/dist/wine-installer env HOLOVAR_SETUP="$PWD/$setup" \
-    HOLOVAR_STAGE="$PWD/$win32" HOLOVAR_ENGLISH_LANGUAGE_FILE="$PWD/$win32-english.ini" sh -c '
+    HOLOVAR_STAGE="$PWD/$win32" HOLOVAR_ENGLISH_LANGUAGE_FILE="$PWD/$win32-english.ini" \
+    HOLOVAR_SLOVAK_LANGUAGE_FILE="$PWD/$win32-slovak.ini" sh -c '
         HOLOVAR_SYSTEM_LANGUAGE=en wine build/windows/tests/packaging/installer_tests.exe &&
         HOLOVAR_SYSTEM_LANGUAGE=cs LC_ALL=cs_CZ.UTF-8 \
+            wine build/windows/tests/packaging/installer_tests.exe --gtest_filter="*SystemsLanguage*" &&
+        HOLOVAR_SYSTEM_LANGUAGE=sk LC_ALL=sk_SK.UTF-8 \
             wine build/windows/tests/packaging/installer_tests.exe --gtest_filter="*SystemsLanguage*"'
 
 rm -rf build/dist/wine-installer

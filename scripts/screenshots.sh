@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the main window and the About window, in English and in
 # Czech, at the layouts' design resolution of 120 ppi: docs/main-window-en.png,
-# docs/main-window-cs.png, docs/about-window-en.png and docs/about-window-cs.png. Runs the
-# program under Wine on a virtual display of its own. Needs ImageMagick, x11-utils and xdotool,
-# which only this script uses.
+# docs/main-window-cs.png, docs/about-window-en.png and docs/about-window-cs.png; and
+# docs/main-window-files.png, the main window started with three files. Runs the program under
+# Wine on a virtual display of its own, in Wine's own fonts. Installs what only it uses:
+# ImageMagick, x11-utils, xdotool and Wine's fonts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for tool in import xwininfo xdotool; do
-    command -v "$tool" >/dev/null || { echo "screenshots.sh needs $tool: apt-get install imagemagick x11-utils xdotool" >&2; exit 1; }
-done
+scripts/setup.sh imagemagick x11-utils xdotool fonts-wine
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target holovar >/dev/null
@@ -55,8 +54,17 @@ for language in en cs; do
     wineserver -k
     wait || true
 done
+# Three letters sent to the program together, as Send To sends them.
+wine "$SHOTS/en/holovar.exe" 'C:\texty\dopis.txt' 'C:\texty\faktura.txt' 'C:\texty\kapitola 1.txt' &
+main=$(find_window '/"Holovar": \("holovar.exe"/')
+import -window "$main" "$DOCS/main-window-files.png"
+wineserver -k
+wait || true
 TAKE
-mkdir -p docs "$shots/wine-prefix"
+mkdir -p docs "$shots/wine-prefix/drive_c/texty"
+for letter in dopis.txt faktura.txt "kapitola 1.txt"; do
+    cp samples/dopis.txt "$shots/wine-prefix/drive_c/texty/$letter"
+done
 scripts/link_wine_fonts.sh "$shots/wine-prefix"
 SHOTS=$shots DOCS=$(realpath docs) scripts/wine_session.sh "$shots/wine-prefix" bash "$shots/take.sh"
-echo "Wrote docs/main-window-{en,cs}.png and docs/about-window-{en,cs}.png."
+echo "Wrote docs/main-window-{en,cs,files}.png and docs/about-window-{en,cs}.png."

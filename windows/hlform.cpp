@@ -1,12 +1,22 @@
 // hlform: the main window's layout, its texts from the language file, and its handlers.
 #include "windows/hlform.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "conversion/letter_set.h"
+#include "conversion/output_path.h"
 #include "conversion/product_name.h"
+#include "conversion/run_buffers.h"
 #include "conversion/text_encoding.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/byte_file.h"
 #include "platform/forms/message_box.h"
+#include "platform/io_error.h"
+#include "platform/path_list.h"
 #include "platform/path_parts.h"
 #include "platform/program_file.h"
 #include "windows/hlform_layout.h"
@@ -24,6 +34,23 @@ constexpr forms::OpenDialogOptions kOpenDialog1Options = {
     .path_must_exist = true,
     .file_must_exist = true,
     .enable_sizing = true,
+    .allow_multi_select = true,
+};
+
+// Gives a value another one for as long as it lives, then the one it had: a run inside a run
+// shows its own caption, and the outer one's again once it is over.
+template <class Value>
+class ValueForNow {
+  public:
+    ValueForNow(Value& value, Value for_now)
+        : value_(value), kept_(std::exchange(value, for_now)) {}
+    ~ValueForNow() { value_ = std::move(kept_); }
+    ValueForNow(const ValueForNow&) = delete;
+    ValueForNow& operator=(const ValueForNow&) = delete;
+
+  private:
+    Value& value_;
+    Value kept_;
 };
 
 }  // namespace
@@ -50,26 +77,102 @@ void TForm1::LoadLanguageTexts() {
     HolovarBut.SetText(text(kHolovarButKey));
     AboutBut.SetText(text(kAboutButKey));
     KonecBut.SetText(text(kExitButKey));
+    CheckBox1.SetText(text(kCheckBox1Key));
+    CheckBox1.SetChecked(LetterSetNamed(text(kLettersKey)) == LetterSet::kCentralEuropean);
+    copy_texts_ = {
+        .replace_one = text(kReplace1Key),
+        .replace_heading = text(kReplaceNKey),
+        .replace_count = text(kReplaceCKey),
+        .replace_all = text(kReplaceAllKey),
+        .saved_heading = text(kMessageNKey),
+        .saved_count = text(kMessageCKey),
+        .saved_beside = text(kMessageDKey),
+    };
 }
 
 void TForm1::PrButClick() {
     if (!OpenDialog1.Execute(*this)) return;
+    // The files chosen together share their folder.
     OpenDialog1.SetInitialDir(platform::DirectoryPart(OpenDialog1.FileName()));
     // Runs Edit1Change, as typing does.
-    Edit1.SetText(OpenDialog1.FileName());
+    Edit1.SetText(platform::PathListText(OpenDialog1.Files()));
 }
 
-// The path box's file, taken without the quotes of a path copied from Explorer.
-std::string TForm1::ChosenPath() const {
-    return std::string(platform::WithoutEnclosingQuotes(Edit1.Text()));
+// The path box's files: several in double quotes, or one, taken without the quotes of a path
+// copied from Explorer.
+std::vector<std::string> TForm1::ChosenPaths() const { return platform::PathsInList(Edit1.Text()); }
+
+RunSettings TForm1::ChosenSettings() const {
+    return {.encoding = TextEncoding::kAuto,
+            .letters = CheckBox1.Checked() ? LetterSet::kCentralEuropean : LetterSet::kCzech};
 }
 
-void TForm1::Edit1Change() { HolovarBut.SetEnabled(platform::IsExistingFile(ChosenPath())); }
+void TForm1::Edit1Change() {
+    HolovarBut.SetEnabled(std::ranges::all_of(
+        ChosenPaths(), [](const std::string& path) { return platform::IsExistingFile(path); }));
+}
 
 void TForm1::HolovarButClick() {
-    const std::string output_path = ConversionRun(ChosenPath(), TextEncoding::kAuto, *this);
+    const std::vector<std::string> inputs = ChosenPaths();
+    const std::vector<FileAndCopy> files = FilesToConvert(inputs);
+    if (inputs.size() == 1) {
+        if (!files.empty()) ConvertFile(files.front());
+    } else {
+        ConvertFiles(files);
+    }
+}
+
+std::vector<TForm1::FileAndCopy> TForm1::FilesToConvert(const std::vector<std::string>& inputs) {
+    std::vector<FileAndCopy> files;
+    std::vector<std::string> existing;
+    for (const std::string& input : inputs) {
+        files.push_back({input, OutputPathFor(input)});
+        if (platform::IsExistingFile(files.back().copy)) existing.push_back(files.back().copy);
+    }
+    if (existing.empty() ||
+        forms::AskYesOrNo(Handle(), ReplaceQuestion(copy_texts_, existing, inputs.size() > 1),
+                          OwningApplication().Title())) {
+        return files;
+    }
+    std::erase_if(files, [&](const FileAndCopy& file) {
+        return std::ranges::find(existing, file.copy) != existing.end();
+    });
+    return files;
+}
+
+void TForm1::ConvertFile(const FileAndCopy& file) {
+    const ValueForNow<std::optional<FileNumber>> unnumbered(file_number_, std::nullopt);
+    RunBuffers buffers;
+    ConversionRun(file.input, file.copy, ChosenSettings(), *this, buffers);
     // A message box with no owner, an OK button and no icon; the caption is bare after it.
-    forms::ShowMessageBox(MessagePrefix + output_path + ".", MessageTitle);
+    forms::ShowMessageBox(MessagePrefix + file.copy + ".", MessageTitle);
+    SetCaption(kProductName);
+}
+
+void TForm1::ConvertFiles(const std::vector<FileAndCopy>& files) {
+    const ValueForNow<std::optional<FileNumber>> numbered(file_number_, std::nullopt);
+    const RunSettings settings = ChosenSettings();
+    RunBuffers buffers;  // one allocation for every file
+    std::vector<std::string> written;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const FileAndCopy& file = files[index];
+        // Of the files left after the question; a single one shows no number.
+        if (files.size() > 1) file_number_ = FileNumber{index + 1, files.size()};
+        try {
+            ConversionRun(file.input, file.copy, settings, *this, buffers);
+            written.push_back(file.copy);
+        } catch (const platform::IoError& error) {
+            // The standard error box, naming the file at fault: the copy's name or the input.
+            const std::string& at_fault = error.File().empty() ? file.input : error.File();
+            OwningApplication().HandleException(
+                std::make_exception_ptr(std::runtime_error(at_fault + ": " + error.what())));
+        }
+    }
+    if (written.size() == 1) {
+        forms::ShowMessageBox(MessagePrefix + written.front() + ".", MessageTitle);
+    } else if (written.size() > 1) {
+        forms::ShowMessageBox(SavedMessage(copy_texts_, written), MessageTitle);
+    }
     SetCaption(kProductName);
 }
 
@@ -82,8 +185,8 @@ void TForm1::AboutButClick() {
 void TForm1::KonecButClick() { Close(); }
 
 void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
-    // Of several files, the first; a folder goes in too, and names no file to convert.
-    if (!paths.empty()) Edit1.SetText(paths.front());
+    // A folder goes in too, and names no file to convert.
+    if (!paths.empty()) Edit1.SetText(platform::PathListText(paths));
 }
 
 void TForm1::HandlePendingEvents() {
@@ -97,7 +200,20 @@ void TForm1::ShowProgress(std::uint64_t done, std::uint64_t size) {
     // Whatever the clock says, every event that came before a progress update is handled
     // before it shows.
     ProcessEvents();
-    SetCaption(ProgressCaption(done, size));
+    SetCaption(ProgressText(done, size));
+}
+
+// "Holovar (45%)"; in a run of several files, "Holovar 2/3 (45%)".
+std::string TForm1::ProgressText(std::uint64_t done, std::uint64_t size) const {
+    const std::string caption = ProgressCaption(done, size);
+    if (!file_number_) return caption;
+    std::string numbered(kProductName);
+    numbered += ' ';
+    numbered += std::to_string(file_number_->number);
+    numbered += '/';
+    numbered += std::to_string(file_number_->count);
+    numbered += std::string_view(caption).substr(kProductName.size());
+    return numbered;
 }
 
 void TForm1::ProcessEvents() {

@@ -1,10 +1,12 @@
-// hlform: the main window, TForm1. The user names a file by typing it, through the file dialog
-// or by dropping it onto the window, converts it and leaves; the window is also what a conversion
-// run reports to.
+// hlform: the main window, TForm1. The user names a file, or several, by typing them, through
+// the file dialog or by dropping them onto the window, converts them and leaves; the window is
+// also what a conversion run reports to.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/open_dialog.h"
+#include "windows/copy_messages.h"
 
 namespace holovar {
 
@@ -26,6 +29,7 @@ class TForm1 : public forms::Form, private RunFrontEnd {
     forms::Button HolovarBut;
     forms::Button AboutBut;
     forms::Button KonecBut;
+    forms::CheckBox CheckBox1;
     forms::OpenDialog OpenDialog1;
 
     // The program's folder, with its trailing separator, and the completion message's texts;
@@ -44,8 +48,31 @@ class TForm1 : public forms::Form, private RunFrontEnd {
     void FormDropFiles(const std::vector<std::string>& paths);
 
   private:
+    // A chosen file and the name of its copy.
+    struct FileAndCopy {
+        std::string input;
+        std::string copy;
+    };
+
+    // Which file of a run of several is being converted, as the caption shows it: 2/3.
+    struct FileNumber {
+        std::size_t number;
+        std::size_t count;
+    };
+
     void LoadLanguageTexts();
-    std::string ChosenPath() const;
+    std::vector<std::string> ChosenPaths() const;
+    RunSettings ChosenSettings() const;
+
+    // Asks before copies replace files there; the files to convert, without those whose copies
+    // the user keeps.
+    std::vector<FileAndCopy> FilesToConvert(const std::vector<std::string>& inputs);
+    // One chosen file: an error goes to the error box and ends the run.
+    void ConvertFile(const FileAndCopy& file);
+    // Several chosen files, in turn: a failed one shows its error and the next goes on.
+    void ConvertFiles(const std::vector<FileAndCopy>& files);
+
+    std::string ProgressText(std::uint64_t done, std::uint64_t size) const;
 
     void HandlePendingEvents() override;
     void ShowProgress(std::uint64_t done, std::uint64_t size) override;
@@ -53,6 +80,9 @@ class TForm1 : public forms::Form, private RunFrontEnd {
     void ProcessEvents();
 
     std::chrono::steady_clock::time_point last_events_{};
+    CopyMessageTexts copy_texts_;
+    // Set while a run of several files converts one of them.
+    std::optional<FileNumber> file_number_;
 };
 
 }  // namespace holovar

@@ -33,13 +33,15 @@ inline constexpr forms::ComponentLayout<TForm1> kForm1Components[] = {
      .bounds = {165, 117, 93, 31},
      .tab_order = 3,
      .events = {.on_click = &TForm1::KonecButClick}},
+    // A row of its own below the buttons, two lines high for its long caption in any language.
+    {.component = &TForm1::CheckBox1, .bounds = {8, 160, 290, 36}, .tab_order = 5},
 };
 
 inline constexpr forms::FormLayout<TForm1> kForm1Layout = {
     .caption = kProductName,
     .border = forms::BorderStyle::kSingle,
     .client_width = 306,
-    .client_height = 160,
+    .client_height = 208,
     .font = {.face = "MS Sans Serif", .height = 14},
     .components = kForm1Components,
     .on_create = &TForm1::FormCreate,

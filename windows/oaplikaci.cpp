@@ -1,6 +1,10 @@
 // oaplikaci: the About window's layout, its texts from the language file, and its links.
 #include "windows/oaplikaci.h"
 
+#include <algorithm>
+
+#include "platform/forms/dpi.h"
+
 #include "conversion/product_name.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
@@ -27,6 +31,9 @@ constexpr forms::ComponentLook kLinkLook = {
     .colour = kBlue,
     .hand_cursor = true,
 };
+
+// The room between the contact label and the links that follow it, at 120 pixels per inch.
+constexpr int kLinkGap = 6;
 
 // The program's own icon is 32 × 32 pixels; FormCreate gives it that size again after the
 // layout has been scaled.
@@ -117,8 +124,19 @@ void TAboutBox::FormCreate() {
     Copyright.SetText(text(kAboutAtrKey) + ": " + std::string(kAuthorName) + ", " +
                       std::string(month) + std::string(kReleaseYear));
     Comments.SetText(text(kAboutCntKey) + ":");
+    PlaceLinksAfterTheirLabel();
     OKButton.SetText(text(kAboutOKKey));
     ProgramIcon.SetSize(kIconSize, kIconSize);
+}
+
+void TAboutBox::PlaceLinksAfterTheirLabel() {
+    // Where the label is short enough, the links keep their places; a wider font, a larger
+    // resolution's rounding or a longer text moves them on.
+    const forms::Bounds label = Comments.Placed();
+    const int after_label = label.left + label.width + forms::ScaleToDpi(kLinkGap, Dpi());
+    for (forms::Label* link : {&Label1, &Label2}) {
+        link->SetLeft(std::max(link->Placed().left, after_label));
+    }
 }
 
 void TAboutBox::Label1Click() {

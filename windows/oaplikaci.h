@@ -37,6 +37,9 @@ class TAboutBox : public forms::Form {
     void Label1MouseLeave(forms::Label& sender);
 
   private:
+    // Each link starts after the contact label's measured width.
+    void PlaceLinksAfterTheirLabel();
+
     std::string program_dir_;
 };
 

@@ -33,6 +33,11 @@ class Control : public Window {
     void SetEnabled(bool enabled);
     bool Enabled() const;
 
+    // Where the control lies in its form's client area, in the screen's pixels.
+    Bounds Placed() const;
+    // Moves the control's left side to `left` in its form's client area, in the screen's pixels.
+    void SetLeft(int left);
+
   protected:
     Control() = default;
     // A control leaves its form before its window goes, so the form passes nothing on to it.

@@ -25,6 +25,19 @@ void Control::SetEnabled(bool enabled) { ::EnableWindow(Handle(), enabled ? TRUE
 
 bool Control::Enabled() const { return ::IsWindowEnabled(Handle()) != FALSE; }
 
+Bounds Control::Placed() const {
+    RECT bounds{};
+    ::GetWindowRect(Handle(), &bounds);
+    ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&bounds), 2);
+    return {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+void Control::SetLeft(int left) {
+    const Bounds placed = Placed();
+    ::SetWindowPos(Handle(), nullptr, left, placed.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Control::CreateControl(Form& form, const wchar_t* system_class, DWORD style, DWORD ex_style,
                             const ControlPlacement& placement) {
     form_ = &form;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/forms/button.h"
+#include "platform/forms/check_box.h"
 #include "platform/forms/control.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/form_layout.h"

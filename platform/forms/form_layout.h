@@ -13,6 +13,7 @@
 namespace holovar::forms {
 
 class Button;
+class CheckBox;
 class Edit;
 class Image;
 class Label;
@@ -75,8 +76,8 @@ struct ComponentLook {
 
 // The component a row creates: a field of the form, whose type is the component's kind.
 template <class Form>
-using ComponentField =
-    std::variant<Label Form::*, Edit Form::*, Button Form::*, Panel Form::*, Image Form::*>;
+using ComponentField = std::variant<Label Form::*, Edit Form::*, Button Form::*, CheckBox Form::*,
+                                    Panel Form::*, Image Form::*>;
 
 // Member functions of the form that handle a component's events.
 template <class Form>

@@ -10,6 +10,10 @@ namespace holovar::forms {
 // A message with an OK button, no icon and no owner; returns once the user dismissed it.
 void ShowMessageBox(std::string_view text, std::string_view title);
 
+// A question with Yes and No buttons and the question icon, owned by `owner`; No is the
+// default button, so that Enter alone changes nothing. True when the user answered Yes.
+bool AskYesOrNo(HWND owner, std::string_view text, std::string_view title);
+
 // An error with an OK button and the error icon, owned by `owner` (may be none). Converting
 // the texts may throw std::bad_alloc; showing them throws nothing.
 void ShowErrorBox(HWND owner, std::string_view text, std::string_view title);

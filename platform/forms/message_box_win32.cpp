@@ -13,6 +13,14 @@ void ShowMessageBox(std::string_view text, std::string_view title) {
     }
 }
 
+bool AskYesOrNo(HWND owner, std::string_view text, std::string_view title) {
+    const int answer =
+        ::MessageBoxW(owner, platform::Wide(text).c_str(), platform::Wide(title).c_str(),
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    if (answer == 0) ThrowLastWindowError("MessageBoxW");
+    return answer == IDYES;
+}
+
 void ShowErrorBox(HWND owner, std::string_view text, std::string_view title) {
     ShowErrorBox(owner, platform::Wide(text).c_str(), platform::Wide(title).c_str());
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace holovar::forms {
 
@@ -13,6 +14,7 @@ struct OpenDialogOptions {
     bool path_must_exist = false;
     bool file_must_exist = false;
     bool enable_sizing = false;
+    bool allow_multi_select = false;  // several files chosen at once
 };
 
 class OpenDialog {
@@ -21,10 +23,12 @@ class OpenDialog {
     OpenDialog(std::string_view filter, OpenDialogOptions options)
         : filter_(filter), options_(options) {}
 
-    // Shows the dialog over `owner`; true when the user confirmed a file, which FileName()
-    // then names with its full path.
+    // Shows the dialog over `owner`; true when the user confirmed a file, or several, which
+    // Files() then names with their full paths, in the order the dialog gives them.
     bool Execute(const Form& owner);
-    const std::string& FileName() const { return file_name_; }
+    const std::vector<std::string>& Files() const { return files_; }
+    // The first of the files.
+    const std::string& FileName() const { return files_.front(); }
 
     // The folder that the dialog opens in; empty for the system's choice.
     const std::string& InitialDir() const { return initial_dir_; }
@@ -34,7 +38,7 @@ class OpenDialog {
     std::string filter_;
     OpenDialogOptions options_;
     std::string initial_dir_;
-    std::string file_name_;
+    std::vector<std::string> files_ = {std::string()};
 };
 
 }  // namespace holovar::forms

@@ -27,7 +27,26 @@ DWORD FlagsOf(const OpenDialogOptions& options) {
     if (options.path_must_exist) flags |= OFN_PATHMUSTEXIST;
     if (options.file_must_exist) flags |= OFN_FILEMUSTEXIST;
     if (options.enable_sizing) flags |= OFN_ENABLESIZING;
+    if (options.allow_multi_select) flags |= OFN_ALLOWMULTISELECT;
     return flags;
+}
+
+// What the dialog wrote: one file's full path; or, for several files, their folder and then
+// each one's name, all ended by NULs and the whole by one more.
+std::vector<std::string> ChosenFiles(const std::vector<wchar_t>& written) {
+    std::vector<std::wstring> parts;
+    for (const wchar_t* part = written.data(); *part != L'\0'; part += parts.back().size() + 1) {
+        parts.emplace_back(part);
+    }
+    if (parts.size() < 2) return {platform::Narrow(written.data())};
+    std::vector<std::string> files;
+    // A drive's root, such as C:\, ends with its separator already.
+    std::wstring folder = parts.front();
+    if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+    for (auto name = parts.begin() + 1; name != parts.end(); ++name) {
+        files.push_back(platform::Narrow(folder + *name));
+    }
+    return files;
 }
 
 }  // namespace
@@ -57,7 +76,7 @@ bool OpenDialog::Execute(const Form& owner) {
         }
         return false;
     }
-    file_name_ = platform::Narrow(file_name.data());
+    files_ = ChosenFiles(file_name);
     return true;
 }
 

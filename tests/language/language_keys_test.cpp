@@ -22,6 +22,16 @@ TEST(LanguageKeys, HaveTheirBuiltInTexts) {
         {"AboutAtr", "Author"},
         {"AboutCnt", "Contact"},
         {"AboutOK", "&OK"},
+        {"CheckBox1", "Also &Slovak, Polish and Hungarian letters (ľ ł ő …)"},
+        {"Letters", "czech"},
+        {"Replace1", "already exists. Replace it?"},
+        {"ReplaceN", "Copies that already exist"},
+        {"ReplaceC", "copies already exist"},
+        {"ReplaceAll",
+         "Replace them all? With No, only the files that have no copy yet are converted."},
+        {"MessageN", "Changes were saved to files"},
+        {"MessageC", "copies were saved to folder"},
+        {"MessageD", "copies were saved beside their files"},
     };
     std::map<std::string, std::string> actual;
     for (const LanguageKey& key : kTextKeys) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli_keys.h"
@@ -74,6 +75,15 @@ TEST(ShippedLanguageFile, ShowsEnglishAndOffersCzechAndSlovak) {
     EXPECT_EQ(sections, (std::vector<std::string>{"Language", "English", "Česky", "Slovensky"}));
 }
 
+TEST(ShippedLanguageFile, StartsSlovakWithTheNeighboursLettersAndTheOthersWithTheCzechOnes) {
+    const std::string file = ShippedFile();
+    const std::pair<std::string, std::string> languages[] = {
+        {"English", "czech"}, {"Česky", "czech"}, {"Slovensky", "central-european"}};
+    for (const auto& [section, letters] : languages) {
+        EXPECT_EQ(ReadProfileString(file, section, kLettersKey.name), letters) << section;
+    }
+}
+
 TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
     const std::string file = ShippedFile();
     for (const std::string& section : SectionNames(file)) {
@@ -96,7 +106,7 @@ TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
 
 TEST(ShippedLanguageFile, GivesEachButtonOfAWindowItsOwnAccessKey) {
     const std::vector<std::vector<LanguageKey>> windows = {
-        {kHolovarButKey, kAboutButKey, kExitButKey},
+        {kHolovarButKey, kAboutButKey, kExitButKey, kCheckBox1Key},
         {kAboutOKKey},
     };
     const std::string file = ShippedFile();

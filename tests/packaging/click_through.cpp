@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/win32.h"
@@ -19,39 +20,28 @@ namespace {
 constexpr auto kLongWhile = std::chrono::seconds(60);
 constexpr auto kPressAgainAfter = std::chrono::seconds(2);
 
-std::wstring WindowText(HWND window) {
-    wchar_t text[1024] = {};
-    ::GetWindowTextW(window, text, 1024);
-    return text;
-}
-
-struct JobWindows {
-    const StartedJob& job;
-    std::vector<HWND> dialogs = {};
-};
-
-BOOL CALLBACK AddJobDialog(HWND window, LPARAM job_windows) {
-    auto& found = *reinterpret_cast<JobWindows*>(job_windows);
-    wchar_t name[32] = {};
-    ::GetClassNameW(window, name, 32);
-    if (::IsWindowVisible(window) && ::lstrcmpW(name, L"#32770") == 0 && found.job.Owns(window)) {
-        found.dialogs.push_back(window);
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK AddText(HWND child, LPARAM text) {
-    *reinterpret_cast<std::wstring*>(text) += WindowText(child) + L"\n";
+    *reinterpret_cast<std::string*>(text) += WindowText(child) + "\n";
     return TRUE;
 }
 
-// Presses a dialog's button as a click does, without waiting for what the click starts.
-void Press(HWND dialog, int id) {
+}  // namespace
+
+void PressDialogButton(HWND dialog, int id) {
     ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
-}  // namespace
+std::string WindowText(HWND window) {
+    // Asked of the window itself, which another process's combo box answers with its choice.
+    wchar_t text[1024] = {};
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
+                               SMTO_ABORTIFHUNG, 10000, &length)) {
+        return "";
+    }
+    return platform::Narrow(std::wstring_view(text, length));
+}
 
 std::vector<std::string> ClickThrough(StartedJob& job, int answer) {
     std::vector<std::string> questions;
@@ -59,21 +49,19 @@ std::vector<std::string> ClickThrough(StartedJob& job, int answer) {
     // The caption of the button that leads on, as last pressed on each page window, and when:
     // a page that has not moved on is pressed again only after a while, in case the press came
     // before the page could take it.
-    std::map<HWND, std::pair<std::wstring, std::chrono::steady_clock::time_point>> pressed;
+    std::map<HWND, std::pair<std::string, std::chrono::steady_clock::time_point>> pressed;
     const auto give_up = std::chrono::steady_clock::now() + kLongWhile;
     while (!job.HasEnded(std::chrono::milliseconds(20))) {
         if (std::chrono::steady_clock::now() > give_up) {
             throw std::runtime_error("the dialogs' program did not end");
         }
-        JobWindows found{job};
-        ::EnumWindows(&AddJobDialog, reinterpret_cast<LPARAM>(&found));
-        for (const HWND dialog : found.dialogs) {
+        for (const HWND dialog : job.Dialogs()) {
             if (::GetDlgItem(dialog, IDYES) != nullptr && ::GetDlgItem(dialog, IDNO) != nullptr) {
                 if (!answered.insert(dialog).second) continue;
-                std::wstring text;
+                std::string text;
                 ::EnumChildWindows(dialog, &AddText, reinterpret_cast<LPARAM>(&text));
-                questions.push_back(platform::Narrow(text));
-                Press(dialog, answer);
+                questions.push_back(text);
+                PressDialogButton(dialog, answer);
                 continue;
             }
             const HWND on = ::GetDlgItem(dialog, IDOK);
@@ -88,7 +76,7 @@ std::vector<std::string> ClickThrough(StartedJob& job, int answer) {
                 continue;
             }
             pressed[dialog] = {WindowText(on), now};
-            Press(dialog, IDOK);
+            PressDialogButton(dialog, IDOK);
         }
     }
     return questions;

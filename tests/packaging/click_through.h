@@ -14,4 +14,10 @@ namespace holovar {
 // while.
 std::vector<std::string> ClickThrough(StartedJob& job, int answer);
 
+// Presses a dialog's button as a click does, without waiting for what the click starts.
+void PressDialogButton(HWND dialog, int id);
+
+// The text of a window, in the program's UTF-8; empty when it does not answer in a while.
+std::string WindowText(HWND window);
+
 }  // namespace holovar

@@ -3,16 +3,20 @@
 // texts, and the uninstaller, silent or clicked through, taking everything away again but a
 // language file that the user changed and wants kept. make dist runs it in a Wine prefix of its
 // own, with HOLOVAR_SETUP naming the installer, HOLOVAR_STAGE the folder of the files it
-// installs (whose language file names Česky), HOLOVAR_ENGLISH_LANGUAGE_FILE the same file naming
-// English, and HOLOVAR_SYSTEM_LANGUAGE the system's language that it set up for Wine: cs or en.
+// installs (whose language file names Česky), HOLOVAR_ENGLISH_LANGUAGE_FILE and
+// HOLOVAR_SLOVAK_LANGUAGE_FILE the same file naming English and Slovensky, and
+// HOLOVAR_SYSTEM_LANGUAGE the system's language that it set up for Wine: cs, sk or en.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/language_file.h"
@@ -59,14 +63,23 @@ std::wstring PathFromEnvironment(const char* name) {
 // The language that a silent install names in the language file: the system's, where the
 // installer speaks it.
 std::string SystemsLanguageSection() {
-    return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_CZECH ? "Česky" : "English";
+    switch (PRIMARYLANGID(::GetUserDefaultUILanguage())) {
+        case LANG_CZECH:
+            return "Česky";
+        case LANG_SLOVAK:
+            return "Slovensky";
+        default:
+            return "English";
+    }
 }
 
 // The language file that the installer puts in place on this system.
 fs::path InstalledLanguageFile() {
-    return SystemsLanguageSection() == "Česky"
-               ? fs::path(PathFromEnvironment("HOLOVAR_STAGE")) / L"language.ini"
-               : fs::path(PathFromEnvironment("HOLOVAR_ENGLISH_LANGUAGE_FILE"));
+    const std::string language = SystemsLanguageSection();
+    if (language == "Česky")
+        return fs::path(PathFromEnvironment("HOLOVAR_STAGE")) / L"language.ini";
+    if (language == "Slovensky") return PathFromEnvironment("HOLOVAR_SLOVAK_LANGUAGE_FILE");
+    return PathFromEnvironment("HOLOVAR_ENGLISH_LANGUAGE_FILE");
 }
 
 std::wstring ShellFolder(int folder) {
@@ -173,9 +186,13 @@ std::vector<std::string> ExpectedTexts(const fs::path& folder, std::string_view 
     const auto text = [&](const LanguageKey& key) {
         return ReadLanguageText(program_dir, language, key);
     };
-    std::vector<std::string> texts = {
-        text(kLabel1Key) + ":", "", "...", text(kHolovarButKey), text(kAboutButKey),
-        text(kExitButKey)};
+    std::vector<std::string> texts = {text(kLabel1Key) + ":",
+                                      "",
+                                      "...",
+                                      text(kHolovarButKey),
+                                      text(kAboutButKey),
+                                      text(kExitButKey),
+                                      text(kCheckBox1Key)};
     std::sort(texts.begin(), texts.end());
     return texts;
 }
@@ -287,7 +304,9 @@ TEST_F(Installer, IntoTheFolderGivenShowsTheInstalledLanguageFileAndKeepsItOnceC
 TEST_F(Installer, NamesTheSystemsLanguageInTheLanguageFileAndTakesThatFileWithoutAsking) {
     const char* asked = std::getenv("HOLOVAR_SYSTEM_LANGUAGE");
     ASSERT_NE(asked, nullptr) << "HOLOVAR_SYSTEM_LANGUAGE is not set";
-    const std::string language = std::string_view(asked) == "cs" ? "Česky" : "English";
+    const std::string language = std::string_view(asked) == "cs"   ? "Česky"
+                                 : std::string_view(asked) == "sk" ? "Slovensky"
+                                                                   : "English";
     ASSERT_EQ(SystemsLanguageSection(), language) << "Wine did not take the language set up";
     const fs::path folder = L"C:\\Holovar";
     ASSERT_EQ(Install(L" /D=" + folder.wstring()), 0u);
@@ -298,6 +317,114 @@ TEST_F(Installer, NamesTheSystemsLanguageInTheLanguageFileAndTakesThatFileWithou
     EXPECT_FALSE(fs::exists(folder)) << "the program's folder is left";
     ExpectNoEntryNorShortcut();
     fs::remove_all(folder);
+}
+
+// What the installer's first page says in each language that it speaks.
+struct LanguagePage {
+    std::string title;
+    std::string text;
+    std::string chosen;  // the language offered first
+};
+
+LanguagePage ExpectedLanguagePage(std::string_view system_language) {
+    if (system_language == "cs") return {"Jazyk instalace", "Vyberte prosím jazyk.", "Čeština"};
+    if (system_language == "sk") {
+        return {"Jazyk inštalácie", "Vyberte, prosím, jazyk.", "Slovenčina"};
+    }
+    return {"Installer Language", "Please select a language.", "English"};
+}
+
+// Only a guard against a hang.
+constexpr auto kLongWhile = std::chrono::seconds(60);
+
+// The first dialog of `job` that `wanted` takes, once it shows; none when the job ends or none
+// shows in a long while.
+HWND WaitForDialog(StartedJob& job, const std::function<bool(HWND)>& wanted) {
+    const auto give_up = std::chrono::steady_clock::now() + kLongWhile;
+    while (!job.HasEnded(std::chrono::milliseconds(20)) &&
+           std::chrono::steady_clock::now() < give_up) {
+        for (const HWND dialog : job.Dialogs()) {
+            if (wanted(dialog)) return dialog;
+        }
+    }
+    return nullptr;
+}
+
+bool HasButton(HWND dialog, int id) { return ::GetDlgItem(dialog, id) != nullptr; }
+
+BOOL CALLBACK AddChildWindow(HWND child, LPARAM children) {
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    return TRUE;
+}
+
+// The texts of a dialog's own controls.
+std::vector<std::string> ControlTexts(HWND dialog) {
+    std::vector<HWND> children;
+    ::EnumChildWindows(dialog, &AddChildWindow, reinterpret_cast<LPARAM>(&children));
+    std::vector<std::string> texts;
+    for (const HWND child : children) {
+        if (::GetParent(child) == dialog) texts.push_back(WindowText(child));
+    }
+    return texts;
+}
+
+RECT BoundsIn(HWND dialog, int id) {
+    RECT bounds{};
+    ::GetWindowRect(::GetDlgItem(dialog, id), &bounds);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+TEST_F(Installer, InTheSystemsLanguageTheFirstPageAsksAndTheButtonsStandApartOnEachPage) {
+    const char* asked = std::getenv("HOLOVAR_SYSTEM_LANGUAGE");
+    ASSERT_NE(asked, nullptr) << "HOLOVAR_SYSTEM_LANGUAGE is not set";
+    const LanguagePage expected = ExpectedLanguagePage(asked);
+    StartedJob job(Quoted(PathFromEnvironment("HOLOVAR_SETUP")));
+
+    // The page where the language is chosen: a combo box, OK and Cancel.
+    const HWND language_page = WaitForDialog(job, [](HWND dialog) {
+        return HasButton(dialog, IDOK) && HasButton(dialog, IDCANCEL) && !HasButton(dialog, 3);
+    });
+    ASSERT_NE(language_page, nullptr) << "no page asked for the language";
+    EXPECT_EQ(WindowText(language_page), expected.title);
+    const std::vector<std::string> texts = ControlTexts(language_page);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected.text), texts.end())
+        << "the page does not say \"" << expected.text << "\"";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected.chosen), texts.end())
+        << expected.chosen << " is not offered first";
+    PressDialogButton(language_page, IDOK);
+
+    // The welcome page, the licence and the folder: Back (3), Next (1) and Cancel (2) in a row,
+    // as far apart from each other as Next is from Cancel.
+    std::string last_next;
+    HWND wizard = nullptr;
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        wizard = WaitForDialog(job, [&](HWND dialog) {
+            const HWND next = ::GetDlgItem(dialog, IDOK);
+            return HasButton(dialog, 3) && HasButton(dialog, IDCANCEL) && next != nullptr &&
+                   ::IsWindowEnabled(next) && WindowText(next) != last_next;
+        });
+        ASSERT_NE(wizard, nullptr) << "the installer did not move on";
+        last_next = WindowText(::GetDlgItem(wizard, IDOK));
+        const RECT back = BoundsIn(wizard, 3);
+        const RECT next = BoundsIn(wizard, IDOK);
+        const RECT cancel = BoundsIn(wizard, IDCANCEL);
+        EXPECT_GT(next.left, back.right) << "Back touches " << last_next;
+        EXPECT_GT(cancel.left, next.right) << last_next << " touches Cancel";
+        EXPECT_EQ(next.left - back.right, cancel.left - next.right);
+        EXPECT_EQ(back.top, next.top);
+        if (page < 2) PressDialogButton(wizard, IDOK);
+    }
+
+    // Cancel, and Yes to the question whether to leave: nothing is installed.
+    PressDialogButton(wizard, IDCANCEL);
+    const HWND question = WaitForDialog(
+        job, [](HWND dialog) { return HasButton(dialog, IDYES) && HasButton(dialog, IDNO); });
+    ASSERT_NE(question, nullptr) << "Cancel asked nothing";
+    PressDialogButton(question, IDYES);
+    EXPECT_TRUE(job.HasEnded(std::chrono::milliseconds(60000)));
+    EXPECT_FALSE(EntryExists()) << "the cancelled installer left its entry";
 }
 
 struct UninstallAnswer {

@@ -74,6 +74,31 @@ bool StartedJob::Owns(HWND window) const {
            ids + processes.list.NumberOfProcessIdsInList;
 }
 
+namespace {
+
+struct JobDialogs {
+    const StartedJob& job;
+    std::vector<HWND> dialogs = {};
+};
+
+BOOL CALLBACK AddJobDialog(HWND window, LPARAM job_dialogs) {
+    auto& found = *reinterpret_cast<JobDialogs*>(job_dialogs);
+    wchar_t name[32] = {};
+    ::GetClassNameW(window, name, 32);
+    if (::IsWindowVisible(window) && ::lstrcmpW(name, L"#32770") == 0 && found.job.Owns(window)) {
+        found.dialogs.push_back(window);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> StartedJob::Dialogs() const {
+    JobDialogs found{*this};
+    ::EnumWindows(&AddJobDialog, reinterpret_cast<LPARAM>(&found));
+    return found.dialogs;
+}
+
 DWORD RunToTheEnd(std::wstring command_line) {
     StartedJob job(std::move(command_line));
     job.HasEnded(std::chrono::milliseconds(INFINITE));

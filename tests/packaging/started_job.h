@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -33,6 +34,10 @@ class StartedJob {
 
     // Whether `window` belongs to one of the processes.
     bool Owns(HWND window) const;
+
+    // The processes' visible top-level windows of the system's dialog class: their pages and
+    // message boxes.
+    std::vector<HWND> Dialogs() const;
 
   private:
     UniqueKernelHandle job_;

@@ -335,6 +335,54 @@ TEST_F(AboutBoxTest, IsAFixedCentredDialogWithThePanelTheIconTheGreenNameAndBlue
     });
 }
 
+// Where the e-mail link is against its designed place.
+enum class LinkPlace {
+    kDesigned,      // the label ends well before it
+    kPastDesigned,  // the label reaches beyond it
+    kEither,        // the font decides
+};
+
+struct ContactLabel {
+    const char* what;
+    std::optional<std::string> language_file;  // none: no language file
+    LinkPlace place;
+};
+
+TEST_F(AboutBoxTest, EachLinkStartsAfterTheContactLabelWhateverItsText) {
+    const ContactLabel labels[] = {
+        {"built in", std::nullopt, LinkPlace::kEither},
+        {"Czech", ShippedLanguageFile(Cp1250(u"Česky")), LinkPlace::kEither},
+        {"Slovak", ShippedLanguageFile("Slovensky"), LinkPlace::kEither},
+        {"a long text",
+         Cp1250(u"[Language]\r\nCurrent=Dlouhý\r\n[Dlouhý]\r\n"
+                u"AboutCnt=Kontaktní adresa autora\r\n"),
+         LinkPlace::kPastDesigned},
+        {"an empty text", "[Language]\r\nCurrent=Empty\r\n[Empty]\r\nAboutCnt=\r\n",
+         LinkPlace::kDesigned},
+    };
+    TForm1& form = StartProgram();
+    for (const ContactLabel& label : labels) {
+        SCOPED_TRACE(label.what);
+        if (label.language_file) WriteLanguageFile(*label.language_file);
+        OpenAboutBox(form, [&](HWND about, const AboutBoxChildren& children) {
+            ASSERT_NE(children.label1, nullptr) << "no link on the contact label's line";
+            ASSERT_NE(children.label2, nullptr) << "the web link is not below the e-mail link";
+            const RECT contact = ClientBounds(children.comments);
+            const RECT mail = ClientBounds(children.label1);
+            EXPECT_GT(mail.left, contact.right) << TextOf(children.comments);
+            EXPECT_EQ(ClientBounds(children.label2).left, mail.left);
+            const int dpi = forms::ScreenDpi(about);
+            const POINT designed = ScaledCorner(64, 128, dpi, ScaledCorner(10, 10, dpi));
+            EXPECT_GE(mail.left, designed.x);
+            if (label.place == LinkPlace::kDesigned) {
+                EXPECT_EQ(mail.left, designed.x);
+            } else if (label.place == LinkPlace::kPastDesigned) {
+                EXPECT_GT(mail.left, designed.x);
+            }
+        });
+    }
+}
+
 bool IsBold(HWND label) {
     const LOGFONTW font = FontOf(label);
     return font.lfWeight == FW_BOLD && font.lfUnderline;

@@ -24,8 +24,8 @@ struct AboutBoxChildren {
     HWND version;
     HWND copyright;
     HWND comments;
-    HWND label1;  // the e-mail link
-    HWND label2;  // the web link
+    HWND label1;  // the e-mail link, on the contact label's line after it
+    HWND label2;  // the web link, below the e-mail link
     HWND ok_button;
 };
 

@@ -3,6 +3,7 @@
 #include "tests/windows/dialog_watcher.h"
 
 #include <stdexcept>
+#include <string>
 
 // The common dialogs' identifiers need <windows.h> before them.
 #include "platform/win32.h"
@@ -33,9 +34,11 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM seen_box) {
         box.icon = reinterpret_cast<HICON>(::SendMessageW(child, STM_GETICON, 0, 0));
         return TRUE;
     }
-    wchar_t text[1024] = {};
-    ::GetWindowTextW(child, text, 1024);
-    if (text[0] != L'\0') box.text = platform::Narrow(text);
+    // A message may name many long paths.
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(child)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+    if (!text.empty()) box.text = platform::Narrow(text);
     return TRUE;
 }
 
@@ -65,6 +68,8 @@ SeenBox ReadBox(HWND box) {
     wchar_t caption[256] = {};
     ::GetWindowTextW(box, caption, 256);
     seen.caption = platform::Narrow(caption);
+    seen.owner = ::GetWindow(box, GW_OWNER);
+    seen.question = ::GetDlgItem(box, IDYES) != nullptr && ::GetDlgItem(box, IDNO) != nullptr;
     ::EnumChildWindows(box, &ReadBoxChild, reinterpret_cast<LPARAM>(&seen));
     return seen;
 }
@@ -114,6 +119,12 @@ void DialogWatcher::Look() {
 
 void DialogWatcher::AnswerByDefault(HWND box) {
     const SeenBox seen = ReadBox(box);
+    if (seen.question) {
+        questions_.push_back(seen);
+        log_.push_back("question " + seen.caption + ": " + seen.text);
+        PressButton(box, IDYES);
+        return;
+    }
     boxes_.push_back(seen);
     log_.push_back("box " + seen.caption + ": " + seen.text);
     PressButton(box, IDOK);

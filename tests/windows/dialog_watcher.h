@@ -1,6 +1,6 @@
 // Finds the dialogs that the program under test opens on this thread (message boxes, error
-// boxes, the file dialog, the About window), reads them and answers them, from a timer that their
-// own message loops run.
+// boxes, questions, the file dialog, the About window), reads them and answers them, from a
+// timer that their own message loops run.
 #pragma once
 
 #include <deque>
@@ -18,14 +18,17 @@ namespace holovar {
 struct SeenBox {
     std::string caption;
     std::string text;
-    HICON icon;  // none for a box without an icon
+    HICON icon;     // none for a box without an icon
+    HWND owner;     // none for a box of its own
+    bool question;  // with Yes and No buttons
 };
 
 SeenBox ReadBox(HWND box);
 
 class DialogWatcher {
   public:
-    // Answers a dialog; the default one reads a message box, logs it and presses OK.
+    // Answers a dialog; the default one reads a message box, logs it and presses OK, or Yes for
+    // a question.
     using Answer = std::function<void(HWND dialog)>;
 
     explicit DialogWatcher(EventLog& log);
@@ -37,8 +40,10 @@ class DialogWatcher {
     // instead of the default.
     void ThenAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
 
-    // Every message box answered by default, in order.
+    // Every message box answered by default, in order, but the questions.
     const std::vector<SeenBox>& Boxes() const { return boxes_; }
+    // Every question answered by default, in order.
+    const std::vector<SeenBox>& Questions() const { return questions_; }
 
   private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
@@ -49,6 +54,7 @@ class DialogWatcher {
     UINT_PTR timer_;
     std::deque<Answer> answers_;
     std::vector<SeenBox> boxes_;
+    std::vector<SeenBox> questions_;
     bool answering_ = false;
 };
 

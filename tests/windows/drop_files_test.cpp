@@ -1,39 +1,17 @@
-// Files dropped onto the main window: the first one's path goes into the path box, and the
-// convert button follows it as it follows typing.
+// Files dropped onto the main window: their paths go into the path box, several each in double
+// quotes, and the convert button follows them as it follows typing.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32.h"
-#include "platform/win32_text.h"
+#include "tests/windows/drop_files.h"
 #include "tests/windows/main_window_fixture.h"
-
-// DROPFILES, after platform/win32.h has set up <windows.h>.
-#include <shlobj.h>
 
 namespace holovar {
 namespace {
-
-// What the system's drag and drop posts: a DROPFILES block in global memory, followed by the
-// paths in UTF-16, each ended by a null and the list by one more. The window frees it.
-void PostDrop(HWND window, const std::vector<std::string>& paths) {
-    std::wstring list;
-    for (const std::string& path : paths) list += platform::Wide(path) + L'\0';
-    list += L'\0';
-    const SIZE_T size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
-    const HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    ASSERT_NE(memory, nullptr);
-    auto* block = static_cast<DROPFILES*>(::GlobalLock(memory));
-    block->pFiles = sizeof(DROPFILES);
-    block->pt = {20, 20};
-    block->fNC = FALSE;
-    block->fWide = TRUE;
-    std::memcpy(block + 1, list.data(), list.size() * sizeof(wchar_t));
-    ::GlobalUnlock(memory);
-    ASSERT_TRUE(::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0));
-}
 
 TEST_F(MainWindowTest, AcceptsFilesDroppedOntoIt) {
     const TForm1& form = StartProgram();
@@ -43,25 +21,50 @@ TEST_F(MainWindowTest, AcceptsFilesDroppedOntoIt) {
 struct Drop {
     const char* what;
     std::vector<std::string> names;  // in the test's folder
-    std::string taken;
+    std::string taken;               // the path box's text; FOLDER\ stands for the test's folder
     bool enables;
 };
 
-TEST_F(MainWindowTest, ADroppedFileGoesIntoThePathBoxAndTheButtonFollowsIt) {
+// `text` with the test's folder in place of each FOLDER\.
+std::string InFolder(std::string text, const std::string& folder) {
+    const std::string_view mark = "FOLDER\\";
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) {
+        text.replace(at, mark.size(), folder);
+    }
+    return text;
+}
+
+TEST_F(MainWindowTest, DroppedFilesGoIntoThePathBoxAndTheButtonFollowsThem) {
     const std::string czech_name = "Čeština\\dopis žluťoučký.txt";
     WriteFile("dopis.txt", kCzechLine);
     WriteFile("kniha.txt", kCzechLine);
+    WriteFile("faktura 2.txt", kCzechLine);
     WriteFile(czech_name, kCzechLine);
     const std::string other_name = "Дмитрий 😀.txt";
     WriteFile(other_name, kCzechLine);
     const Drop drops[] = {
-        {"a file", {"dopis.txt"}, "dopis.txt", true},
-        {"a file with Czech letters in its folder and name", {czech_name}, czech_name, true},
-        {"a file named in Cyrillic with an emoji", {other_name}, other_name, true},
-        {"a folder", {"Čeština"}, "Čeština", false},
-        {"two files", {"kniha.txt", "dopis.txt"}, "kniha.txt", true},
-        {"a folder, then a file", {"Čeština", "dopis.txt"}, "Čeština", false},
-        {"a file, then a folder", {"dopis.txt", "Čeština"}, "dopis.txt", true},
+        {"a file", {"dopis.txt"}, "FOLDER\\dopis.txt", true},
+        {"a file with Czech letters in its folder and name",
+         {czech_name},
+         "FOLDER\\" + czech_name,
+         true},
+        {"a file named in Cyrillic with an emoji", {other_name}, "FOLDER\\" + other_name, true},
+        {"a folder", {"Čeština"}, "FOLDER\\Čeština", false},
+        // Several, each in double quotes, as the file dialog writes them.
+        {"two files", {"kniha.txt", "dopis.txt"}, R"("FOLDER\kniha.txt" "FOLDER\dopis.txt")", true},
+        {"three files, one with a blank and one in a folder",
+         {"faktura 2.txt", czech_name, "dopis.txt"},
+         "\"FOLDER\\faktura 2.txt\" \"FOLDER\\" + czech_name + "\" \"FOLDER\\dopis.txt\"",
+         true},
+        // Every path must name a file.
+        {"a folder, then a file",
+         {"Čeština", "dopis.txt"},
+         R"("FOLDER\Čeština" "FOLDER\dopis.txt")",
+         false},
+        {"a file, then a folder",
+         {"dopis.txt", "Čeština"},
+         R"("FOLDER\dopis.txt" "FOLDER\Čeština")",
+         false},
     };
     TForm1& form = StartProgram();
     for (const Drop& drop : drops) {
@@ -72,7 +75,7 @@ TEST_F(MainWindowTest, ADroppedFileGoesIntoThePathBoxAndTheButtonFollowsIt) {
         for (const std::string& name : drop.names) paths.push_back(FolderPath() + name);
         PostDrop(form.Handle(), paths);
         application_.ProcessMessages();
-        EXPECT_EQ(form.Edit1.Text(), FolderPath() + drop.taken);
+        EXPECT_EQ(form.Edit1.Text(), InFolder(drop.taken, FolderPath()));
         EXPECT_EQ(form.HolovarBut.Enabled(), drop.enables);
     }
 }

@@ -53,6 +53,7 @@ MeasuredWindow MeasureProgram() {
 const wchar_t* SystemClass(const forms::ComponentField<TForm1>& component) {
     if (std::holds_alternative<forms::Edit TForm1::*>(component)) return L"Edit";
     if (std::holds_alternative<forms::Button TForm1::*>(component)) return L"Button";
+    if (std::holds_alternative<forms::CheckBox TForm1::*>(component)) return L"Button";
     return L"Static";
 }
 
@@ -98,6 +99,22 @@ TEST(MainWindowLayout, IsTheDesignScaledToTheScreensResolution) {
             EXPECT_TRUE(Has(measured, system_class, bounds))
                 << platform::Narrow(system_class) << " at " << bounds.left << "," << bounds.top
                 << " " << bounds.right - bounds.left << "x" << bounds.bottom - bounds.top;
+        }
+        // Each component inside the window, and none over another, the row of the letters box
+        // below the buttons included.
+        for (auto child = measured.children.begin(); child != measured.children.end(); ++child) {
+            RECT inside{};
+            EXPECT_TRUE(::IntersectRect(&inside, &child->bounds, &measured.client) &&
+                        ::EqualRect(&inside, &child->bounds))
+                << platform::Narrow(child->system_class) << " at " << child->bounds.left << ","
+                << child->bounds.top << " lies outside the window";
+            for (auto other = std::next(child); other != measured.children.end(); ++other) {
+                RECT overlap{};
+                EXPECT_FALSE(::IntersectRect(&overlap, &child->bounds, &other->bounds))
+                    << platform::Narrow(child->system_class) << " at " << child->bounds.left << ","
+                    << child->bounds.top << " overlaps " << platform::Narrow(other->system_class)
+                    << " at " << other->bounds.left << "," << other->bounds.top;
+            }
         }
         const int font_height = kForm1Layout.font.height;
         EXPECT_GE(label_height, Scaled(font_height, dpi));

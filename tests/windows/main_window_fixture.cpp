@@ -43,6 +43,12 @@ std::string Repeated(std::string_view line, std::size_t size) {
     return text;
 }
 
+std::string QuotedPaths(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const std::string& path : paths) text += (text.empty() ? "\"" : " \"") + path + "\"";
+    return text;
+}
+
 std::string ReadFile(std::string_view path) { return test_support::ReadBytes(path).value_or(""); }
 
 MainWindowTest::MainWindowTest() { RemoveLanguageFile(); }

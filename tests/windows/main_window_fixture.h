@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "tests/support/cp1250.h"
@@ -40,6 +42,9 @@ std::string ShippedLanguageFile(std::string_view current);
 // `line` repeated to `size` bytes.
 std::string Repeated(std::string_view line, std::size_t size);
 
+// The path box's text for several `paths`: each in double quotes, blanks between them.
+std::string QuotedPaths(const std::vector<std::string>& paths);
+
 // The bytes of the file at `path`; empty when there is none.
 std::string ReadFile(std::string_view path);
 
@@ -54,6 +59,7 @@ class MainWindowTest : public testing::Test {
     // A file in the test's folder, with the folders its name has; returns its path.
     std::string WriteFile(std::string_view name, std::string_view bytes);
     std::string FolderPath() const { return folder_.Path(); }
+    std::set<std::string> FolderNames() const { return folder_.Names(); }
 
     // The language file beside the program, which the window reads at creation.
     static void WriteLanguageFile(std::string_view bytes);

@@ -126,6 +126,7 @@ TEST_F(MainWindowTest, TabFollowsTheTabOrderAndPassesTheDisabledButton) {
     EXPECT_EQ(press_tab(), form.AboutBut.Handle());
     EXPECT_EQ(press_tab(), form.KonecBut.Handle());
     EXPECT_EQ(press_tab(), form.Edit1.Handle());
+    EXPECT_EQ(press_tab(), form.CheckBox1.Handle());
     EXPECT_EQ(press_tab(), form.PrBut.Handle());
 
     form.Edit1.SetText(path);

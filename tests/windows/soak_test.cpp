@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -60,13 +61,21 @@ class SoakTest : public MainWindowTest {
     }
 
     // One run from the convert button, its message box read and closed; gives the box's text.
+    // The question that comes first when an earlier run's copy is there is answered Yes.
     std::string ConvertFromTheButton(const std::string& input) {
         form_->Edit1.SetText(input);
         std::string text;
-        watcher_.ThenAnswer([&](HWND box) {
-            text = ReadBox(box).text;
+        std::function<void(HWND)> answer = [&](HWND box) {
+            const SeenBox seen = ReadBox(box);
+            if (seen.question) {
+                watcher_.ThenAnswer(answer);
+                PressButton(box, IDYES);
+                return;
+            }
+            text = seen.text;
             PressButton(box, IDOK);
-        });
+        };
+        watcher_.ThenAnswer(answer);
         ::SendMessageW(form_->HolovarBut.Handle(), BM_CLICK, 0, 0);
         return text;
     }

@@ -20,9 +20,13 @@ constexpr auto kLongWhile = std::chrono::seconds(60);
 
 struct FoundForm {
     DWORD process;
-    HWND owner;  // none for the main window
+    const wchar_t* window_class;
+    HWND owner;  // none for the main window; a message box is found whatever its owner
     HWND form = nullptr;
 };
+
+constexpr const wchar_t* kFormClass = L"HolovarForm";
+constexpr const wchar_t* kDialogClass = L"#32770";
 
 BOOL CALLBACK FindForm(HWND window, LPARAM found_form) {
     auto& found = *reinterpret_cast<FoundForm*>(found_form);
@@ -31,15 +35,16 @@ BOOL CALLBACK FindForm(HWND window, LPARAM found_form) {
     wchar_t name[32] = {};
     ::GetClassNameW(window, name, 32);
     if (process == found.process && ::IsWindowVisible(window) &&
-        ::lstrcmpW(name, L"HolovarForm") == 0 && ::GetWindow(window, GW_OWNER) == found.owner) {
+        ::lstrcmpW(name, found.window_class) == 0 &&
+        (found.window_class == kDialogClass || ::GetWindow(window, GW_OWNER) == found.owner)) {
         found.form = window;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND WaitForForm(HANDLE process, DWORD process_id, HWND owner) {
-    FoundForm found{process_id, owner};
+HWND WaitForForm(HANDLE process, DWORD process_id, const wchar_t* window_class, HWND owner) {
+    FoundForm found{process_id, window_class, owner};
     const auto give_up = std::chrono::steady_clock::now() + kLongWhile;
     while (found.form == nullptr && std::chrono::steady_clock::now() < give_up) {
         ::WaitForInputIdle(process, 1000);
@@ -80,6 +85,37 @@ void LogPixelsSetting::Write(DWORD dpi) {
                      sizeof(dpi));
 }
 
+FontReplacementSetting::FontReplacementSetting(const wchar_t* face, const wchar_t* replacement)
+    : face_(face) {
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Fonts\\Replacements", 0, nullptr, 0,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                          nullptr) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot open Wine's font replacements");
+    }
+    wchar_t old[256] = {};
+    DWORD size = sizeof(old) - sizeof(wchar_t);
+    DWORD type = 0;
+    if (::RegQueryValueExW(key_, face, nullptr, &type, reinterpret_cast<BYTE*>(old), &size) ==
+            ERROR_SUCCESS &&
+        type == REG_SZ) {
+        old_ = old;
+    }
+    const std::wstring value = replacement;
+    ::RegSetValueExW(key_, face, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+FontReplacementSetting::~FontReplacementSetting() {
+    if (old_) {
+        ::RegSetValueExW(key_, face_.c_str(), 0, REG_SZ,
+                         reinterpret_cast<const BYTE*>(old_->c_str()),
+                         static_cast<DWORD>((old_->size() + 1) * sizeof(wchar_t)));
+    } else {
+        ::RegDeleteValueW(key_, face_.c_str());
+    }
+    ::RegCloseKey(key_);
+}
+
 StartedProgram::StartedProgram(std::string_view program_file,
                                const std::vector<std::string>& arguments) {
     const std::wstring name = platform::Wide(program_file);
@@ -94,7 +130,7 @@ StartedProgram::StartedProgram(std::string_view program_file,
         throw std::runtime_error("cannot start " + std::string(program_file));
     }
     ::CloseHandle(started_.hThread);
-    main_window_ = WaitForForm(started_.hProcess, started_.dwProcessId, nullptr);
+    main_window_ = WaitForForm(started_.hProcess, started_.dwProcessId, kFormClass, nullptr);
 }
 
 StartedProgram::~StartedProgram() {
@@ -106,7 +142,12 @@ StartedProgram::~StartedProgram() {
 
 HWND StartedProgram::OwnedForm() const {
     if (main_window_ == nullptr) return nullptr;
-    return WaitForForm(started_.hProcess, started_.dwProcessId, main_window_);
+    return WaitForForm(started_.hProcess, started_.dwProcessId, kFormClass, main_window_);
+}
+
+HWND StartedProgram::ShownMessageBox() const {
+    if (main_window_ == nullptr) return nullptr;
+    return WaitForForm(started_.hProcess, started_.dwProcessId, kDialogClass, nullptr);
 }
 
 DWORD StartedProgram::Close() {

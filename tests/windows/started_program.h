@@ -27,6 +27,21 @@ class LogPixelsSetting {
     std::optional<DWORD> old_;
 };
 
+// Has Wine draw the programs started from now on in the font `replacement` wherever they ask
+// for `face`, and puts the setting back. It is the whole session's setting too.
+class FontReplacementSetting {
+  public:
+    FontReplacementSetting(const wchar_t* face, const wchar_t* replacement);
+    ~FontReplacementSetting();
+    FontReplacementSetting(const FontReplacementSetting&) = delete;
+    FontReplacementSetting& operator=(const FontReplacementSetting&) = delete;
+
+  private:
+    HKEY key_ = nullptr;
+    std::wstring face_;
+    std::optional<std::wstring> old_;
+};
+
 // A program of ours, holovar.exe as the build made it or a copy of it, started from its file;
 // its main window found once it shows.
 class StartedProgram {
@@ -46,6 +61,10 @@ class StartedProgram {
     // The program's form shown above its main window (the About window), once it shows; none
     // when none did in a long while.
     HWND OwnedForm() const;
+
+    // The message box that the program shows, once it shows; none when none did in a long
+    // while.
+    HWND ShownMessageBox() const;
 
     // Closes the main window and waits for the program to end; its exit status.
     DWORD Close();

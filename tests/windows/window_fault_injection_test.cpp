@@ -31,13 +31,26 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
     TForm1& form = StartProgram();
     form.Edit1.SetText(input);
     const auto convert = [&] { ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0); };
+    // A run over the copy of the run before, whose file calls are counted, call `failing` failing
+    // with `code`, from the user's Yes to the question whether to replace that copy: the calls
+    // counted are the run's own. False when no question came.
+    const auto convert_over_the_copy = [&](std::size_t failing, std::uint32_t code) {
+        bool asked = false;
+        watcher_.ThenAnswer([&](HWND box) {
+            asked = ReadBox(box).question;
+            if (!asked) return PressButton(box, IDOK);
+            platform::file_faults::StartCounting(failing, code);
+            PressButton(box, IDYES);
+        });
+        convert();
+        platform::file_faults::StopCounting();
+        return asked;
+    };
 
     // The calls of a run that finds a copy there already, as every later run does.
     convert();
     const std::size_t captions_before = recorder_->Captions().size();
-    platform::file_faults::StartCounting(0, 0);
-    convert();
-    platform::file_faults::StopCounting();
+    ASSERT_TRUE(convert_over_the_copy(0, 0)) << "no question before the copy was replaced";
     const std::vector<platform::file_faults::FileCallRecord> calls =
         platform::file_faults::CallsMade();
     ASSERT_EQ(watcher_.Boxes().size(), 2u);
@@ -72,9 +85,7 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
             const std::size_t boxes_before = watcher_.Boxes().size();
             const std::size_t captions_until_now = recorder_->Captions().size();
             const std::size_t files_open = platform::file_faults::OpenFileCount();
-            platform::file_faults::StartCounting(failing, code);
-            convert();
-            platform::file_faults::StopCounting();
+            ASSERT_TRUE(convert_over_the_copy(failing, code)) << "no question came";
             ++injected;
 
             ASSERT_EQ(watcher_.Boxes().size(), boxes_before + 1);

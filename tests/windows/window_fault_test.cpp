@@ -4,6 +4,7 @@
 // by an error box, and the window usable.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ TEST_F(MainWindowTest, AWindowOpenedDuringARunPausesItAndTheRunWritesTheWholeCop
     TForm1& form = StartProgram();
     for (const WindowDuringARun& row : windows) {
         SCOPED_TRACE(row.what);
+        // The row before wrote the copy: without it, no question comes before the window.
+        std::filesystem::remove(test_support::FileSystemPath(output));
         form.Edit1.SetText(input);
         const std::size_t boxes_before = watcher_.Boxes().size();
         HWND shown = nullptr;

@@ -56,6 +56,10 @@ TEST_F(MainWindowTest, AnEventPostedAtEachProgressCaptionIsHandledBeforeTheNextO
         const std::string output = FolderPath() + "dopis2.txt";
         EXPECT_EQ(ReadFile(output), Repeated(kPlainLine, size));
         EventLog expected;
+        // The first run's copy is there for the second, which asks first.
+        if (size == kLongInput) {
+            expected.push_back("question Holovar: dopis2.txt already exists. Replace it?");
+        }
         for (const std::string& caption : EveryFivePerCent()) {
             expected.push_back(caption);
             expected.push_back("mark");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/dpi.h"
+#include "platform/forms/message_box.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/platform/forms/failing_allocation.h"
@@ -243,6 +244,54 @@ TEST_F(FormLayerTest, OutOfMemoryTheErrorBoxSaysSoWithATextThatTakesNoMemory) {
     ::SendMessageW(box.FailBut.Handle(), BM_CLICK, 0, 0);
     ASSERT_EQ(log_.size(), 3u);
     EXPECT_EQ(log_[2], "box Holovar: A failure with a text of some length.");
+}
+
+TEST_F(FormLayerTest, ACheckBoxTicksAtAClickAndAtItsAccessKey) {
+    forms::CheckBox& box = host_.TickBox;
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(::GetWindowLongPtrW(box.Handle(), GWL_STYLE) & BS_MULTILINE, BS_MULTILINE);
+    ::SendMessageW(box.Handle(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(box.Checked());
+    // Alt+T, as the keyboard sends it to the window with the focus.
+    ::SetFocus(host_.OpenBut.Handle());
+    ::PostMessageW(::GetFocus(), WM_SYSCHAR, L't', 0x20000001);
+    ASSERT_TRUE(HandleEventsUntil(application_, [&] { return !box.Checked(); }));
+    EXPECT_EQ(::GetFocus(), box.Handle());
+    box.SetChecked(true);
+    EXPECT_TRUE(box.Checked());
+    box.SetChecked(false);
+    EXPECT_FALSE(box.Checked());
+}
+
+// An answer to the question, and what AskYesOrNo gives for it.
+struct Answer {
+    int button;
+    bool yes;
+};
+
+TEST_F(FormLayerTest, AQuestionHasTheQuestionIconItsOwnerAndNoAsItsDefault) {
+    for (const Answer answer : {Answer{IDYES, true}, Answer{IDNO, false}}) {
+        SeenBox seen{};
+        int focus = 0;
+        LONG_PTR no_style = 0;
+        watcher_.ThenAnswer([&](HWND box) {
+            seen = ReadBox(box);
+            focus = ::GetDlgCtrlID(::GetFocus());
+            no_style = ::GetWindowLongPtrW(::GetDlgItem(box, IDNO), GWL_STYLE);
+            PressButton(box, answer.button);
+        });
+        EXPECT_EQ(
+            forms::AskYesOrNo(host_.Handle(), "dopis2.txt already exists. Replace it?", "Holovar"),
+            answer.yes);
+        EXPECT_TRUE(seen.question);
+        EXPECT_EQ(seen.caption, "Holovar");
+        EXPECT_EQ(seen.text, "dopis2.txt already exists. Replace it?");
+        EXPECT_EQ(seen.icon, ::LoadIconW(nullptr, IDI_QUESTION));
+        EXPECT_EQ(seen.owner, host_.Handle());
+        // Enter presses No.
+        EXPECT_EQ(focus, IDNO);
+        EXPECT_EQ(no_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    }
 }
 
 TEST_F(FormLayerTest, ALayoutThatBindsAnEventItsComponentDoesNotRaiseIsRefused) {

@@ -15,6 +15,10 @@ constexpr forms::FontLayout kFormFont = {.face = "MS Sans Serif", .height = 14};
 
 constexpr forms::ComponentLayout<HostForm> kHostComponents[] = {
     {.component = &HostForm::OpenBut, .bounds = {8, 8, 93, 31}, .tab_order = 0, .text = "&Open"},
+    {.component = &HostForm::TickBox,
+     .bounds = {8, 48, 120, 40},
+     .tab_order = 1,
+     .text = "&Tick a box whose text takes two lines"},
 };
 
 constexpr forms::FormLayout<HostForm> kHostLayout = {

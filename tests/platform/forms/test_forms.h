@@ -17,6 +17,7 @@ class HostForm : public forms::Form {
     explicit HostForm(forms::Application& application);
 
     forms::Button OpenBut;
+    forms::CheckBox TickBox;
 };
 
 class TestBox : public forms::Form {
