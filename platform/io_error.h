@@ -28,8 +28,8 @@ class IoError : public std::runtime_error {
 };
 
 // The text users read for a system error code: "File not found", "File access denied",
-// "Disk full" and "File is in use by another program" for the codes of those, and the
-// system's own words for the rest.
+// "Disk full", "File is in use by another program" and "Is a directory" for the codes of those,
+// and the system's own words for the rest.
 std::string IoErrorText(std::uint32_t system_code);
 
 // Throws the IoError for a system error code.

@@ -14,7 +14,6 @@ std::string IoErrorText(std::uint32_t system_code) {
             return "File not found";
         case EACCES:
         case EPERM:
-        case EISDIR:
         case EROFS:
             return "File access denied";
         case ENOSPC:
@@ -23,6 +22,8 @@ std::string IoErrorText(std::uint32_t system_code) {
             return "Disk full";
         case ETXTBSY:
             return "File is in use by another program";
+        case EISDIR:
+            return "Is a directory";
         default: {
             char buffer[256] = {};
             // The GNU strerror_r, which may give a text of its own instead of the buffer.

@@ -45,6 +45,8 @@ std::string IoErrorText(std::uint32_t system_code) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
             return "File is in use by another program";
+        case kErrorDirectoryNotSupported:
+            return "Is a directory";
         default:
             return SystemMessage(system_code);
     }
