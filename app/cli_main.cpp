@@ -157,12 +157,13 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
                            holovar::platform::StandardOutput& standard_output,
                            holovar::TerminalWindow& window, holovar::RunBuffers& buffers) {
     const bool from_stream = input == kStandardStream;
-    std::string copy_path =
+    const std::string named =
         copy.value_or(from_stream ? std::string(kStandardStream) : holovar::OutputPathFor(input));
     // -o /dev/stdout is standard output itself, whatever it is.
-    if (copy && copy_path != kStandardStream && holovar::platform::IsStandardOutput(copy_path)) {
-        copy_path = kStandardStream;
-    }
+    const std::string copy_path =
+        copy && named != kStandardStream && holovar::platform::IsStandardOutput(named)
+            ? std::string(kStandardStream)
+            : named;
     if (!from_stream && !copy) {
         try {
             return holovar::ConversionRun(input, copy_path, settings, window, buffers);

@@ -234,6 +234,10 @@ TEST_F(ByteWriterTest, NeverReplacesTheOriginalOrAnotherInputUnderAnyName) {
     }
     EXPECT_EQ(ReadBytes(original_path_), "puvodni");
     EXPECT_EQ(ReadBytes(other), "jiny");
+    // Links go first, as above.
+    for (const std::string_view link : {"odkaz", "odkaz-jiny"}) {
+        fs::remove(FileSystemPath(folder_.PathOf(link)));
+    }
 }
 
 TEST_F(ByteWriterTest, ANameThatBecameAnInputMeanwhileIsNotReplaced) {
