@@ -37,8 +37,8 @@ CallFinder NthOf(FileCall kind, int nth) {
         for (std::size_t i = 0; i < calls.size(); ++i) {
             if (calls[i].call == kind) found.push_back(i + 1);
         }
-        const std::size_t at =
-            nth >= 0 ? static_cast<std::size_t>(nth) : found.size() - static_cast<std::size_t>(-nth);
+        const std::size_t at = nth >= 0 ? static_cast<std::size_t>(nth)
+                                        : found.size() - static_cast<std::size_t>(-nth);
         return at < found.size() ? found[at] : 0;
     };
 }
@@ -56,8 +56,7 @@ const OptionalStepCase kOptionalStepCases[] = {
      EOPNOTSUPP, ""},
     {"reserving room, without such a call (ENOSYS)", true, NthOf(FileCall::kReserve, 0), ENOSYS,
      ""},
-    {"reserving room, not for this file (EINVAL)", false, NthOf(FileCall::kReserve, 0), EINVAL,
-     ""},
+    {"reserving room, not for this file (EINVAL)", false, NthOf(FileCall::kReserve, 0), EINVAL, ""},
     {"reserving room on a full disk", true, NthOf(FileCall::kReserve, 0), ENOSPC, "Disk full"},
     {"the link of the open copy by itself", false, NthOf(FileCall::kName, 0), EOPNOTSUPP, ""},
     {"the exchange with the older copy", true, NthOf(FileCall::kName, -2), EINVAL, ""},
@@ -125,7 +124,8 @@ TEST(OptionalStepFaults, ACopyThatCannotHaveItsInputsAclKeepsOnlyTheOwnersBits) 
     };
     ASSERT_FALSE(run(0));
     // The ACL's setting is the last change of permissions.
-    const std::size_t set_acl = NthOf(FileCall::kPermissions, -1)(platform::file_faults::CallsMade());
+    const std::size_t set_acl =
+        NthOf(FileCall::kPermissions, -1)(platform::file_faults::CallsMade());
     ASSERT_GT(set_acl, 0u);
     const std::optional<platform::IoError> error = run(set_acl);
     EXPECT_FALSE(error) << error->what();

@@ -148,8 +148,9 @@ TEST(PosixByteFile, TheCopyGetsTheOriginalsAccessAcl) {
         const std::string copy = folder.PathOf("dopis2.txt");
         WriteBytes(original, "dopis");
         ASSERT_EQ(::chmod(original.c_str(), row.original), 0);
-        ASSERT_EQ(std::system(("setfacl -m " + std::string(row.entry) + " '" + original + "'").c_str()),
-                  0)
+        ASSERT_EQ(
+            std::system(("setfacl -m " + std::string(row.entry) + " '" + original + "'").c_str()),
+            0)
             << "setfacl (package acl) is needed";
         StatusOfCopy(original, copy);
         EXPECT_EQ(AclOf(copy), AclOf(original));
