@@ -234,26 +234,33 @@ TEST_F(ByteWriterTest, NeverReplacesTheOriginalOrAnotherInputUnderAnyName) {
     }
     EXPECT_EQ(ReadBytes(original_path_), "puvodni");
     EXPECT_EQ(ReadBytes(other), "jiny");
-    // Links go first, as above.
+    // Links go first, as above, once nothing holds the original: Wine removes a link to a
+    // file as it would remove the file.
+    original_.Close();
     for (const std::string_view link : {"odkaz", "odkaz-jiny"}) {
         fs::remove(FileSystemPath(folder_.PathOf(link)));
     }
 }
 
 TEST_F(ByteWriterTest, ANameThatBecameAnInputMeanwhileIsNotReplaced) {
+    // A reader of its own for each round: on Windows no name of an open file can be removed.
+    original_.Close();
     for (const bool older_copy : {false, true}) {
         SCOPED_TRACE(older_copy ? "over an older copy" : "onto a free name");
         const std::string path = folder_.PathOf("kopie.txt");
         if (older_copy) WriteBytes(path, "starsi");
-        ByteWriter writer(path, original_);
-        WriteInPieces(writer, "kopie", 1);
-        fs::remove(FileSystemPath(path));
-        fs::create_hard_link(FileSystemPath(original_path_), FileSystemPath(path));
-        try {
-            writer.PutInPlace();
-            ADD_FAILURE() << "the copy replaced its input";
-        } catch (const IoError& error) {
-            EXPECT_EQ(error.what(), kOutputIsInputText);
+        {
+            ByteReader original(original_path_);
+            ByteWriter writer(path, original);
+            WriteInPieces(writer, "kopie", 1);
+            fs::remove(FileSystemPath(path));
+            fs::create_hard_link(FileSystemPath(original_path_), FileSystemPath(path));
+            try {
+                writer.PutInPlace();
+                ADD_FAILURE() << "the copy replaced its input";
+            } catch (const IoError& error) {
+                EXPECT_EQ(error.what(), kOutputIsInputText);
+            }
         }
         EXPECT_EQ(ReadBytes(original_path_), "puvodni");
         EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"kopie.txt", "puvodni.txt"}));
