@@ -140,16 +140,21 @@ bool OpenStream(detail::PendingFile& pending, const std::string& name) {
 
 // The access ACL of the open file `fd`; none where it has none, or its file system keeps none.
 std::optional<std::vector<char>> AccessAcl(int fd) {
-    std::vector<char> acl(1024);
+    // Its size asked first: nearly every file has none, and then nothing is allocated.
     for (;;) {
-        const ssize_t size = file_calls::GetAccessAcl(fd, acl.data(), acl.size());
-        if (size >= 0) {
-            acl.resize(static_cast<std::size_t>(size));
+        const ssize_t size = file_calls::GetAccessAcl(fd, nullptr, 0);
+        if (size < 0) {
+            if (errno == ENODATA || errno == EOPNOTSUPP) return std::nullopt;
+            ThrowLastIoError();
+        }
+        std::vector<char> acl(static_cast<std::size_t>(size));
+        const ssize_t read = file_calls::GetAccessAcl(fd, acl.data(), acl.size());
+        if (read >= 0) {
+            acl.resize(static_cast<std::size_t>(read));
             return acl;
         }
-        if (errno == ENODATA || errno == EOPNOTSUPP) return std::nullopt;
+        // Changed meanwhile.
         if (errno != ERANGE) ThrowLastIoError();
-        acl.resize(acl.size() * 4);
     }
 }
 
