@@ -123,6 +123,7 @@ struct PendingFile {
     std::string path;  // the name it is to take
     NativeFile file = kNoFile;
     NativeFile folder = kNoFile;  // the folder of `path`, open while the file is written
+    std::string in_folder;        // on Windows `path` by the folder's own path, as it was opened
     std::string temporary;        // its own name in the folder while it has one, else empty
     std::optional<FileIdentity> identity;  // its own, while it has a name
     std::uint64_t written = 0;             // the bytes the system has taken

@@ -84,8 +84,9 @@ void CheckReplaceable(std::string_view path) {
     detail::CloseChecked(reinterpret_cast<NativeFile>(existing));
 }
 
-// Gives the open file the name `path`, replacing what has that name; a relative path is taken
-// from the current folder, as CreateFileW takes it.
+// Gives the open file the name `path`, replacing what has that name. The rename goes by the path,
+// not relative to the folder's handle (FILE_RENAME_INFO's RootDirectory), which Wine 8 refuses
+// with "Invalid parameter".
 void RenameTo(NativeFile file, std::string_view path) {
     const std::wstring wide_name = WideFilePath(path);
     const std::size_t name_bytes = wide_name.size() * sizeof(wchar_t);
@@ -100,6 +101,40 @@ void RenameTo(NativeFile file, std::string_view path) {
     if (!file_calls::SetFileInformationByHandle(Handle(file), FileRenameInfo, rename,
                                                 static_cast<DWORD>(buffer.size()))) {
         ThrowLastIoError();
+    }
+}
+
+// Opens the copy's folder and holds it, so that no one renames or removes it during the run,
+// and gives its path as its handle names it, with its separator, which every later step takes:
+// a link in the path given that is swapped afterwards changes nothing. (CreateFileW takes no
+// folder's handle to open a name relative to.)
+std::string OpenFolder(detail::PendingFile& pending) {
+    const std::string_view named = DirectoryPart(pending.path);
+    const std::string folder = named.empty() ? std::string(".") : std::string(named);
+    const HANDLE handle = file_calls::CreateFileW(WideFilePath(folder).c_str(), FILE_TRAVERSE,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                                  FILE_FLAG_BACKUP_SEMANTICS);
+    if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
+    pending.folder = reinterpret_cast<NativeFile>(handle);
+    std::wstring own(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = file_calls::GetFinalPathNameByHandleW(handle, own.data(),
+                                                                   static_cast<DWORD>(own.size()));
+        // Where the system cannot name it (Wine beyond MAX_PATH says "More data available"
+        // whatever the room), the path given stands.
+        if (length == 0) return named.empty() ? std::string() : std::string(named);
+        const bool fitted = length < own.size();
+        // Too small: `length` is the size needed, its ending null included.
+        own.resize(length);
+        if (fitted) break;
+    }
+    if (!own.ends_with(L'\\')) own += L'\\';
+    return Narrow(own);
+}
+
+void ReleaseFolder(detail::PendingFile& pending) {
+    if (pending.folder != detail::kNoFile) {
+        detail::Release(std::exchange(pending.folder, detail::kNoFile));
     }
 }
 
@@ -125,7 +160,7 @@ std::optional<FileIdentity> IdentityAt(std::string_view path) {
 // Throws when the copy's name holds the original or another of the front end's inputs.
 void RefuseAnInput(const detail::PendingFile& pending) {
     if (!pending.original && (pending.inputs == nullptr)) return;
-    const std::optional<FileIdentity> there = IdentityAt(pending.path);
+    const std::optional<FileIdentity> there = IdentityAt(pending.in_folder);
     if (!there) return;
     if (there == pending.original) throw IoError(std::string(kOutputIsInputText), 0);
     if (pending.inputs != nullptr) pending.inputs->Refuse(*there);
@@ -281,23 +316,30 @@ PendingFile CreateBeside(std::string_view path, const OpenedFile& original,
     if (IsWindowsDeviceName(name)) ThrowReservedName(name);
     // Refused before the copy is begun: Wine finds nothing under such a name instead.
     if (Wide(name).size() > kLongestName) ThrowIoError(ERROR_FILENAME_EXCED_RANGE);
-    // Asked first: the input's own open keeps others from opening it to replace it.
-    RefuseAnInput(pending);
-    CheckReplaceable(path);
-    const std::string_view folder = DirectoryPart(path);
-    for (unsigned attempt = 0;; ++attempt) {
-        pending.temporary = std::string(folder) + HiddenNameFor(name, attempt);
-        // Never through a link that has the hidden name; the copy gets the permissions
-        // of its folder, as every new file there does.
-        const HANDLE handle = file_calls::CreateFileW(
-            WideFilePath(pending.temporary).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
-            CREATE_NEW,
-            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT);
-        if (handle != INVALID_HANDLE_VALUE) {
-            pending.file = reinterpret_cast<NativeFile>(handle);
-            break;
+    try {
+        const std::string folder = OpenFolder(pending);
+        pending.in_folder = folder + std::string(name);
+        // Asked first: the input's own open keeps others from opening it to replace it.
+        RefuseAnInput(pending);
+        CheckReplaceable(pending.in_folder);
+        for (unsigned attempt = 0;; ++attempt) {
+            pending.temporary = folder + HiddenNameFor(name, attempt);
+            // Never through a link that has the hidden name; the copy gets the permissions
+            // of its folder, as every new file there does.
+            const HANDLE handle = file_calls::CreateFileW(
+                WideFilePath(pending.temporary).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                CREATE_NEW,
+                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT);
+            if (handle != INVALID_HANDLE_VALUE) {
+                pending.file = reinterpret_cast<NativeFile>(handle);
+                break;
+            }
+            if (::GetLastError() != ERROR_FILE_EXISTS) ThrowLastIoError();
         }
-        if (::GetLastError() != ERROR_FILE_EXISTS) ThrowLastIoError();
+    } catch (const IoError&) {
+        pending.temporary.clear();
+        Discard(pending);
+        throw;
     }
     // So that a run that is killed leaves nothing behind.
     if (!MarkForDeletion(pending.file, true)) {
@@ -314,26 +356,25 @@ void PutInPlace(PendingFile& pending) {
         return;
     }
     RefuseAnInput(pending);
-    CheckReplaceable(pending.path);
+    CheckReplaceable(pending.in_folder);
     if (!MarkForDeletion(pending.file, false)) ThrowLastIoError();
-    RenameTo(pending.file, pending.path);
+    RenameTo(pending.file, pending.in_folder);
     pending.temporary.clear();
     // Every byte was in the file as WriteFile returned, and the copy is in place: a close
     // cannot fail for a handle that is one, and its answer could not undo the copy.
     Release(std::exchange(pending.file, kNoFile));
+    ReleaseFolder(pending);
 }
 
 void Discard(PendingFile& pending) noexcept {
-    if (pending.file == kNoFile) return;
-    if (pending.stream) {
+    if (pending.file != kNoFile) {
+        const bool marked = pending.stream || MarkForDeletion(pending.file, true);
         Release(std::exchange(pending.file, kNoFile));
-        return;
+        if (!marked && !pending.temporary.empty()) {
+            file_calls::DeleteFileW(WideFilePath(pending.temporary).c_str());
+        }
     }
-    const bool marked = MarkForDeletion(pending.file, true);
-    Release(std::exchange(pending.file, kNoFile));
-    if (!marked && !pending.temporary.empty()) {
-        file_calls::DeleteFileW(WideFilePath(pending.temporary).c_str());
-    }
+    ReleaseFolder(pending);
 }
 
 }  // namespace detail

@@ -20,6 +20,7 @@ enum class FileCall {
     kReserve,      // reserving a file's room on the disk, or giving back what it did not take
     kPermissions,  // giving a new file a group, permission bits or an ACL, or reading an ACL
     kLock,         // locking a file, or trying whether another holds a lock on it
+    kFolderPath,   // asking an open folder for its own path (on Windows)
     kClose,
 };
 
