@@ -112,9 +112,11 @@ NameHolds Examine(const detail::PendingFile& pending, const std::string& name, A
     RefuseAnInput(pending, IdentityFrom(target));
     RefuseWhatIsNoFile(target.st_mode, streams);
     if (IsStream(target.st_mode)) return NameHolds::kStream;
-    // A rename would replace a read-only file too, but its owner made it so to keep it.
+    // A rename would replace a read-only file too, but its owner made it so to keep it. The
+    // name may have changed since: gone, it is free.
     if (S_ISREG(own.st_mode) &&
         file_calls::AccessForWritingAt(FolderOf(pending), name.c_str()) != 0) {
+        if (errno == ENOENT) return NameHolds::kNothing;
         ThrowLastIoError();
     }
     return NameHolds::kReplaceable;

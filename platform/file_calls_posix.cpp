@@ -19,7 +19,7 @@ int StatAt(int folder, const char* name, struct stat* status, int flags) {
     return ::fstatat(folder, name, status, flags);
 }
 int AccessForWritingAt(int folder, const char* name) {
-    return ::faccessat(folder, name, W_OK, AT_EACCESS);
+    return ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
 }
 ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
 ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }

@@ -16,7 +16,8 @@ int Fstat(int fd, struct stat* status);
 int Stat(const char* path, struct stat* status);
 // fstatat in the open folder `folder`, with its flags (AT_SYMLINK_NOFOLLOW among them).
 int StatAt(int folder, const char* name, struct stat* status, int flags);
-// Whether the calling process, by its effective ids, may write the file `name` of `folder`.
+// Whether the calling process, by its effective ids, may write the file `name` of `folder`, a
+// link not followed.
 int AccessForWritingAt(int folder, const char* name);
 ssize_t Read(int fd, void* buffer, std::size_t count);
 ssize_t Write(int fd, const void* buffer, std::size_t count);

@@ -56,7 +56,9 @@ int StatAt(int folder, const char* name, struct stat* status, int flags) {
 }
 
 int AccessForWritingAt(int folder, const char* name) {
-    return Fails(FileCall::kLookup) ? -1 : ::faccessat(folder, name, W_OK, AT_EACCESS);
+    return Fails(FileCall::kLookup)
+               ? -1
+               : ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
 }
 
 ssize_t Read(int fd, void* buffer, std::size_t count) {
