@@ -251,7 +251,11 @@ TEST(RealFaults, AFolderLinkSwappedDuringRunsNeverTurnsTheCopyOntoItsInput) {
                 ADD_FAILURE() << error.what();
             }
         }
-        ASSERT_EQ(ReadBytes(input), input_bytes) << "run " << run << " changed the input";
+        // Not ASSERT: the swapper must be stopped whatever happens.
+        if (ReadBytes(input) != input_bytes) {
+            ADD_FAILURE() << "run " << run << " changed the input";
+            break;
+        }
     }
     stop = true;
     swapper.join();
