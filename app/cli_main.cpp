@@ -38,6 +38,9 @@ std::string InputName(const holovar::CliTexts& texts, const std::string& input) 
     return input == kStandardStream ? texts.Text(holovar::kErrStdinKey) : holovar::ShownName(input);
 }
 
+// The error of a pipe or a device named as a FILE without -o: its copy has no name beside it.
+constexpr std::string_view kNameTheCopyText = "not a regular file; name the copy with -o";
+
 // Converts one input, a file or standard input, into its copy: the file that -o names, the
 // file beside it, or standard output.
 holovar::RunResult Convert(const std::string& input, const std::optional<std::string>& copy,
@@ -45,15 +48,29 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
                            holovar::platform::StandardOutput& standard_output,
                            holovar::TerminalWindow& window, holovar::RunBuffers& buffers) {
     const bool from_stream = input == kStandardStream;
-    const std::string copy_path =
+    const std::string named =
         copy.value_or(from_stream ? std::string(kStandardStream) : holovar::OutputPathFor(input));
-    if (!from_stream && copy_path != kStandardStream) {
-        return holovar::ConversionRun(input, copy_path, settings, window, buffers);
+    // -o /dev/stdout is standard output itself, whatever it is.
+    const std::string copy_path =
+        copy && named != kStandardStream && holovar::platform::IsStandardOutput(named)
+            ? std::string(kStandardStream)
+            : named;
+    if (!from_stream && !copy) {
+        try {
+            return holovar::ConversionRun(input, copy_path, settings, window, buffers);
+        } catch (const holovar::platform::IoError& error) {
+            if (error.SystemCode() != 0 ||
+                error.what() != holovar::platform::kNotARegularFileText) {
+                throw;
+            }
+            throw holovar::platform::IoError(std::string(kNameTheCopyText), 0);
+        }
     }
-    // Standard input's size is not known before its end, so its progress is not shown.
+    // A pipe or a device named with -o is read as standard input is. Their size is not known
+    // before their end, so their progress is not shown.
     holovar::platform::ByteReader reader =
         from_stream ? holovar::platform::ByteReader(holovar::platform::OpenStandardInput())
-                    : holovar::platform::ByteReader(std::string_view(input));
+                    : holovar::platform::ByteReader(std::string_view(input), true);
     const std::uint64_t size = from_stream ? 0 : reader.Size();
     if (copy_path != kStandardStream) {
         return holovar::ConversionRun(reader, size, copy_path, settings, window, buffers);
@@ -93,6 +110,20 @@ int main(int argc, char** argv) {
     if (options.copy && options.inputs.size() != 1) {
         return holovar::UsageError(texts, texts.Text(holovar::kUsageCopyOneKey));
     }
+    // Every input is known before the first is converted, so that no copy replaces another.
+    holovar::platform::InputFiles inputs;
+    for (const std::string& input : options.inputs) {
+        if (input != kStandardStream) {
+            inputs.Add(std::string_view(input), input);
+        } else if (const auto identity = holovar::platform::StandardInputIdentity()) {
+            inputs.Add(*identity, InputName(texts, input));
+        }
+    }
+    options.settings.inputs = &inputs;
+    // A device or a pipe that -o names takes the copy, as cp writes into one.
+    if (options.copy) options.settings.at_a_stream = holovar::platform::AtAStream::kWriteInto;
+
+
     if (no_program_file) {
         WriteText(Stream::kError, "holovar-cli: " + texts.Text(holovar::kErrProgramKey) + ": " +
                                       texts.ErrorText(*no_program_file) + ".\n");

@@ -51,30 +51,29 @@ RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
-    // The copy would take the input's name from it. Asked before the copy is begun and again
-    // just before it is put in place, of the open input, so that no swap of names meanwhile
-    // makes a copy replace its own input.
-    const auto refuse_the_input = [&] {
-        if (input.IsSameFileAs(copy_path)) {
-            throw platform::IoError(std::string(kOutputIsInputText), 0);
-        }
-    };
-    refuse_the_input();
-    platform::ByteWriter output(copy_path, input);
+    // The writer refuses a name that holds the input, or another, before the copy is begun and
+    // again as it puts the copy in place, so that no swap of names meanwhile makes a copy
+    // replace an input.
+    platform::ByteWriter output(copy_path, input, settings.inputs, settings.at_a_stream);
     // A copy is at most as long as its input. Its room reserved ahead pays where it takes many
     // writes; for a copy of a buffer or less, the call costs more than it saves.
     if (size > platform::kByteFileBufferSize) output.Reserve(size);
     RunResult result = ConversionRun(input, size, output, settings, front_end, buffers);
-    refuse_the_input();
     // A failure to close the input still leaves the name as it was.
     input.Close();
     output.PutInPlace();
-    result.copy_path = copy_path;
+    if (!output.IsStream()) result.copy_path = copy_path;
     return result;
 }
 
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+    // A filter appending to its own input would read its own copy until the disk is full.
+    if (const std::optional<platform::FileIdentity> written = output.RegularFileIdentity()) {
+        if (written == input.Identity())
+            throw platform::IoError(std::string(kOutputIsInputText), 0);
+        if (settings.inputs != nullptr) settings.inputs->Refuse(*written);
+    }
     TextUnaccenter converter(settings.encoding, settings.letters);
     if (settings.count_letters) converter.CountLetters();
     WriteCopy(input, output, size, converter, front_end, buffers);

@@ -14,7 +14,7 @@
 
 namespace holovar {
 
-inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
+inline constexpr std::string_view kOutputIsInputText = platform::kOutputIsInputText;
 
 // The most bytes that a run converts between two calls of HandlePendingEvents: little enough that a
 // window answers well within a few milliseconds, and enough that the calls cost next to nothing.
@@ -45,16 +45,21 @@ std::uint64_t ProgressStepFor(std::uint64_t size);
 // "Holovar (45%)": `done` of `size` bytes in per cent, halves rounded to the even neighbour.
 std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 
-// How a run converts.
+// How a run converts, and where its copy may go.
 struct RunSettings {
     TextEncoding encoding = TextEncoding::kAuto;
     LetterSet letters = LetterSet::kCzech;
     bool count_letters = false;  // costs a little, so only when the count is shown
+    // Every file that the front end's runs read, which no copy replaces; the run's own input is
+    // never replaced in any case.
+    const platform::InputFiles* inputs = nullptr;
+    // What a copy does at a name that holds a device or a named pipe.
+    platform::AtAStream at_a_stream = platform::AtAStream::kRefuse;
 };
 
 // What a run did.
 struct RunResult {
-    std::string copy_path;  // empty for a copy written to a stream
+    std::string copy_path;  // empty for a copy written to a stream, a device or a pipe
     TextEncoding encoding;  // as decided; kAuto for a text all of ASCII
     EncodingReason reason;
     std::uint64_t letters_changed;  // 0 unless counted
@@ -74,11 +79,13 @@ RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 // The same from an open input, such as standard input, of `size` bytes as far as known (0 shows
-// no progress); the input is closed before the copy is put in place.
+// no progress); the input is closed before the copy is put in place. A device or a pipe at
+// `copy_path` is written into or refused, as `settings` say.
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
-// The rest of an open input converted into `output`, such as standard output, which stays open.
+// The rest of an open input converted into `output`, such as standard output, which stays open;
+// refused when `output` is a regular file that is the input or another of the front end's.
 RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/io_error.h"
-#include "platform/path_parts.h"
 
 namespace holovar::platform {
 
@@ -16,7 +15,7 @@ namespace {
 
 constexpr std::align_val_t kPageAlignment{4096};
 
-// The longest name of a copy that its temporary file's name repeats, so that the temporary
+// The longest name of a copy that its hidden file's name repeats, so that the hidden
 // name stays within the 255 bytes (or UTF-16 units) that both systems allow a name.
 constexpr std::size_t kLongestRepeatedName = 200;
 
@@ -24,22 +23,50 @@ constexpr std::size_t kLongestRepeatedName = 200;
 
 namespace detail {
 
-std::string TemporaryNameBeside(std::string_view path) {
+std::string HiddenNameFor(std::string_view name, unsigned attempt) {
+    std::string hidden = ".";
+    if (name.size() <= kLongestRepeatedName) {
+        hidden.append(name);
+    } else {
+        // FNV-1a: the same long name gives the same number in every run.
+        std::uint64_t hash = 0xCBF29CE484222325u;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        char number[17];
+        std::snprintf(number, sizeof number, "%016llx", static_cast<unsigned long long>(hash));
+        hidden.append(number);
+    }
+    hidden.append(".holovar-partial");
+    if (attempt == 0) return hidden;
     // Numbers that another run, even one that started at the same moment, does not try.
     static std::atomic<std::uint64_t> next{std::random_device()() * 0x9E3779B97F4A7C15u};
-    const std::string_view folder = DirectoryPart(path);
-    const std::string_view name = path.substr(folder.size());
     char number[17];
     std::snprintf(number, sizeof number, "%016llx",
                   static_cast<unsigned long long>(next.fetch_add(0x9E3779B97F4A7C15u)));
-    std::string temporary(folder);
-    temporary += '.';
-    if (name.size() <= kLongestRepeatedName) temporary.append(name).append(".");
-    temporary.append("holovar-").append(number, 12);
-    return temporary;
+    return hidden.append("-").append(number, 12);
 }
 
 }  // namespace detail
+
+void InputFiles::Add(std::string_view path, std::string_view name) {
+    if (const std::optional<FileIdentity> identity = detail::IdentityOf(path)) {
+        Add(*identity, name);
+    }
+}
+
+void InputFiles::Add(FileIdentity identity, std::string_view name) {
+    names_.emplace(identity, name);
+}
+
+const std::string* InputFiles::NameOf(FileIdentity identity) const {
+    const auto found = names_.find(identity);
+    return found == names_.end() ? nullptr : &found->second;
+}
+
+void InputFiles::Refuse(FileIdentity identity) const {
+    if (const std::string* name = NameOf(identity)) {
+        throw IoError(std::string(kOutputIsInputText) + " " + *name, 0);
+    }
+}
 
 ByteBuffer::ByteBuffer(std::size_t size)
     : bytes_(static_cast<std::uint8_t*>(::operator new[](size, kPageAlignment))), size_(size) {}
@@ -61,8 +88,11 @@ auto AboutFile(std::string_view path, Step step) {
 
 }  // namespace
 
-ByteReader::ByteReader(std::string_view path)
-    : path_(path), opened_(AboutFile(path, [path] { return detail::OpenForReading(path); })) {}
+ByteReader::ByteReader(std::string_view path) : ByteReader(path, false) {}
+
+ByteReader::ByteReader(std::string_view path, bool streams_too)
+    : path_(path),
+      opened_(AboutFile(path, [&] { return detail::OpenForReading(path, streams_too); })) {}
 
 ByteReader::ByteReader(NativeFile file)
     : opened_(AboutFile(path_, [file] { return detail::Describe(file); })) {}
@@ -76,16 +106,15 @@ std::size_t ByteReader::Read(std::span<std::uint8_t> buffer) {
                      [&] { return detail::ReadSome(opened_.file, buffer.data(), buffer.size()); });
 }
 
-bool ByteReader::IsSameFileAs(std::string_view path) const {
-    return AboutFile(path, [&] { return detail::IsSameFile(opened_, path); });
-}
-
 void ByteReader::Close() {
     AboutFile(path_, [&] { detail::CloseChecked(std::exchange(opened_.file, detail::kNoFile)); });
 }
 
-ByteWriter::ByteWriter(std::string_view path, const ByteReader& original)
-    : pending_(AboutFile(path, [&] { return detail::CreateBeside(path, original.opened_); })) {}
+ByteWriter::ByteWriter(std::string_view path, const ByteReader& original, const InputFiles* inputs,
+                       AtAStream at_a_stream)
+    : pending_(AboutFile(path, [&] {
+          return detail::CreateBeside(path, original.opened_, inputs, at_a_stream);
+      })) {}
 
 ByteWriter::~ByteWriter() { detail::Discard(pending_); }
 

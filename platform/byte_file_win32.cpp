@@ -2,6 +2,7 @@
 // with the long-path prefix. A copy is written into a hidden file beside its name that is marked
 // for deletion, so that a killed run leaves nothing, and is unmarked and renamed onto its name at
 // the end.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,7 +37,7 @@ detail::OpenedFile Opened(NativeFile file, const BY_HANDLE_FILE_INFORMATION& inf
     opened.file = file;
     opened.size =
         (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-    opened.identity = detail::FileIdentity{
+    opened.identity = FileIdentity{
         information.dwVolumeSerialNumber,
         (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
     return opened;
@@ -71,10 +72,9 @@ void CheckReplaceable(std::string_view path) {
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return;
         ThrowIoError(code);
     }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) ThrowIoError(kErrorDirectoryNotSupported);
     // A rename would replace a read-only file too, but its owner made it so to keep it.
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
-        ThrowIoError(ERROR_ACCESS_DENIED);
-    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) ThrowIoError(ERROR_ACCESS_DENIED);
     // A file that another program holds open without letting it go cannot be replaced: said
     // before the copy is begun, not after it is written.
     const HANDLE existing = file_calls::CreateFileW(
@@ -84,8 +84,9 @@ void CheckReplaceable(std::string_view path) {
     detail::CloseChecked(reinterpret_cast<NativeFile>(existing));
 }
 
-// Gives the open file the name `path`, replacing what has that name; a relative path is taken
-// from the current folder, as CreateFileW takes it.
+// Gives the open file the name `path`, replacing what has that name. The rename goes by the path,
+// not relative to the folder's handle (FILE_RENAME_INFO's RootDirectory), which Wine 8 refuses
+// with "Invalid parameter".
 void RenameTo(NativeFile file, std::string_view path) {
     const std::wstring wide_name = WideFilePath(path);
     const std::size_t name_bytes = wide_name.size() * sizeof(wchar_t);
@@ -103,6 +104,103 @@ void RenameTo(NativeFile file, std::string_view path) {
     }
 }
 
+// Opens the copy's folder and holds it, so that no one renames or removes it during the run,
+// and gives its path as its handle names it, with its separator, which every later step takes:
+// a link in the path given that is swapped afterwards changes nothing. (CreateFileW takes no
+// folder's handle to open a name relative to.)
+std::string OpenFolder(detail::PendingFile& pending) {
+    const std::string_view named = DirectoryPart(pending.path);
+    const std::string folder = named.empty() ? std::string(".") : std::string(named);
+    const HANDLE handle = file_calls::CreateFileW(WideFilePath(folder).c_str(), FILE_TRAVERSE,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                                  FILE_FLAG_BACKUP_SEMANTICS);
+    if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
+    pending.folder = reinterpret_cast<NativeFile>(handle);
+    std::wstring own(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = file_calls::GetFinalPathNameByHandleW(handle, own.data(),
+                                                                   static_cast<DWORD>(own.size()));
+        // Where the system cannot name it (Wine beyond MAX_PATH says "More data available"
+        // whatever the room), the path given stands.
+        if (length == 0) return named.empty() ? std::string() : std::string(named);
+        const bool fitted = length < own.size();
+        // Too small: `length` is the size needed, its ending null included.
+        own.resize(length);
+        if (fitted) break;
+    }
+    if (!own.ends_with(L'\\')) own += L'\\';
+    return Narrow(own);
+}
+
+void ReleaseFolder(detail::PendingFile& pending) {
+    if (pending.folder != detail::kNoFile) {
+        detail::Release(std::exchange(pending.folder, detail::kNoFile));
+    }
+}
+
+// The identity of what `path` names, a link followed; none when nothing is there. No access is
+// asked for, so the file's sharing rules do not keep us from looking.
+std::optional<FileIdentity> IdentityAt(std::string_view path) {
+    const HANDLE other = file_calls::CreateFileW(
+        WideFilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (other == INVALID_HANDLE_VALUE) {
+        // Nothing there cannot be an input. Any other failure leaves the question open, and
+        // going on could empty an input.
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return std::nullopt;
+        ThrowIoError(code);
+    }
+    const detail::OpenedFile theirs = Opened(reinterpret_cast<NativeFile>(other),
+                                             InformationOn(reinterpret_cast<NativeFile>(other)));
+    detail::CloseChecked(theirs.file);
+    return theirs.identity;
+}
+
+// Throws when the copy's name holds the original or another of the front end's inputs.
+void RefuseAnInput(const detail::PendingFile& pending) {
+    if (!pending.original && (pending.inputs == nullptr)) return;
+    const std::optional<FileIdentity> there = IdentityAt(pending.in_folder);
+    if (!there) return;
+    if (there == pending.original) throw IoError(std::string(kOutputIsInputText), 0);
+    if (pending.inputs != nullptr) pending.inputs->Refuse(*there);
+}
+
+// The error of a name that Windows keeps for a device.
+[[noreturn]] void ThrowReservedName(std::string_view name) {
+    throw IoError("The name " + std::string(name) + " is reserved for a device",
+                  ERROR_INVALID_NAME);
+}
+
+// The path of the device that `path` names for writing, as Windows takes it: "\\.\" paths as
+// they stand, a device's name as that device (the console's output for CON); none for others.
+std::optional<std::wstring> DevicePath(std::string_view path) {
+    const std::wstring wide = Wide(path);
+    if (wide.starts_with(LR"(\\.\)")) return wide;
+    const std::string_view name = path.substr(DirectoryPart(path).size());
+    if (!IsWindowsDeviceName(name)) return std::nullopt;
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
+    if (EqualsIgnoringCase(stem, "CON")) stem = "CONOUT$";
+    return LR"(\\.\)" + Wide(stem);
+}
+
+// Opens the device that the copy's name holds for writing, as copy does with NUL; false when it
+// is a file on a disk after all, which the copy then replaces as any.
+bool OpenStream(detail::PendingFile& pending, const std::wstring& device) {
+    const HANDLE handle =
+        file_calls::CreateFileW(device.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
+    if (::GetFileType(handle) == FILE_TYPE_DISK) {
+        detail::Release(reinterpret_cast<NativeFile>(handle));
+        return false;
+    }
+    pending.file = reinterpret_cast<NativeFile>(handle);
+    pending.stream = true;
+    return true;
+}
+
 }  // namespace
 
 namespace detail {
@@ -110,11 +208,22 @@ namespace detail {
 // Sharing only reading, so that no one writes the input during the run, ours included when
 // it is another run's copy. A file that another program holds open for writing, a log or a
 // document, cannot be opened so: it is read sharing all, as that program needs.
-OpenedFile OpenForReading(std::string_view path) {
+OpenedFile OpenForReading(std::string_view path, bool) {
+    // Some versions of Windows open a device for such a name, others report an invalid handle.
+    const std::string_view name = path.substr(DirectoryPart(path).size());
+    if (IsWindowsDeviceName(name)) ThrowReservedName(name);
     const NativeFile file = [&] {
         try {
             return OpenChecked(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
         } catch (const IoError& error) {
+            // A folder cannot be opened for its bytes; the system says only access denied.
+            if (error.SystemCode() == ERROR_ACCESS_DENIED) {
+                const DWORD attributes = file_calls::GetFileAttributesW(WideFilePath(path).c_str());
+                if (attributes != INVALID_FILE_ATTRIBUTES &&
+                    (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                    ThrowIoError(kErrorDirectoryNotSupported);
+                }
+            }
             if (error.SystemCode() != ERROR_SHARING_VIOLATION) throw;
             return OpenChecked(path, GENERIC_READ,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -168,23 +277,21 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
 // which no one has measured on Windows.
 void Reserve(PendingFile&, std::uint64_t) {}
 
-bool IsSameFile(const OpenedFile& file, std::string_view path) {
-    if (!file.identity) return false;
-    // No access is asked for, so the file's sharing rules do not keep us from looking.
-    const HANDLE other = file_calls::CreateFileW(
-        WideFilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
-    if (other == INVALID_HANDLE_VALUE) {
-        // Nothing there cannot be this open file. Any other failure leaves the question open,
-        // and going on could empty the input.
-        const DWORD code = ::GetLastError();
-        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return false;
-        ThrowIoError(code);
+std::optional<FileIdentity> RegularFileIdentity(NativeFile file) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK ||
+        !file_calls::GetFileInformationByHandle(Handle(file), &information)) {
+        return std::nullopt;
     }
-    const OpenedFile theirs = Opened(reinterpret_cast<NativeFile>(other),
-                                     InformationOn(reinterpret_cast<NativeFile>(other)));
-    detail::CloseChecked(theirs.file);
-    return file.identity == theirs.identity;
+    return Opened(file, information).identity;
+}
+
+std::optional<FileIdentity> IdentityOf(std::string_view path) {
+    try {
+        return IdentityAt(path);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
 }
 
 // A failed close still releases the handle.
@@ -194,30 +301,45 @@ void CloseChecked(NativeFile file) {
 
 void Release(NativeFile file) { file_calls::CloseHandle(Handle(file)); }
 
-PendingFile CreateBeside(std::string_view path, const OpenedFile&) {
-    const std::string_view name = path.substr(DirectoryPart(path).size());
-    if (IsWindowsDeviceName(name)) {
-        throw IoError("The name " + std::string(name) + " is reserved for a device",
-                      ERROR_INVALID_NAME);
-    }
-    // Refused before the copy is begun: Wine finds nothing under such a name instead.
-    if (Wide(name).size() > kLongestName) ThrowIoError(ERROR_FILENAME_EXCED_RANGE);
-    CheckReplaceable(path);
+PendingFile CreateBeside(std::string_view path, const OpenedFile& original,
+                         const InputFiles* inputs, AtAStream at_a_stream) {
     PendingFile pending;
     pending.path = path;
-    for (;;) {
-        pending.temporary = TemporaryNameBeside(path);
-        // Never through a link that has the temporary name; the copy gets the permissions
-        // of its folder, as every new file there does.
-        const HANDLE handle = file_calls::CreateFileW(
-            WideFilePath(pending.temporary).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
-            CREATE_NEW,
-            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT);
-        if (handle != INVALID_HANDLE_VALUE) {
-            pending.file = reinterpret_cast<NativeFile>(handle);
-            break;
+    pending.original = original.identity;
+    pending.inputs = inputs;
+    const std::string_view name = path.substr(DirectoryPart(path).size());
+    if (at_a_stream == AtAStream::kWriteInto) {
+        if (const std::optional<std::wstring> device = DevicePath(path)) {
+            if (OpenStream(pending, *device)) return pending;
         }
-        if (::GetLastError() != ERROR_FILE_EXISTS) ThrowLastIoError();
+    }
+    if (IsWindowsDeviceName(name)) ThrowReservedName(name);
+    // Refused before the copy is begun: Wine finds nothing under such a name instead.
+    if (Wide(name).size() > kLongestName) ThrowIoError(ERROR_FILENAME_EXCED_RANGE);
+    try {
+        const std::string folder = OpenFolder(pending);
+        pending.in_folder = folder + std::string(name);
+        // Asked first: the input's own open keeps others from opening it to replace it.
+        RefuseAnInput(pending);
+        CheckReplaceable(pending.in_folder);
+        for (unsigned attempt = 0;; ++attempt) {
+            pending.temporary = folder + HiddenNameFor(name, attempt);
+            // Never through a link that has the hidden name; the copy gets the permissions
+            // of its folder, as every new file there does.
+            const HANDLE handle = file_calls::CreateFileW(
+                WideFilePath(pending.temporary).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                CREATE_NEW,
+                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT);
+            if (handle != INVALID_HANDLE_VALUE) {
+                pending.file = reinterpret_cast<NativeFile>(handle);
+                break;
+            }
+            if (::GetLastError() != ERROR_FILE_EXISTS) ThrowLastIoError();
+        }
+    } catch (const IoError&) {
+        pending.temporary.clear();
+        Discard(pending);
+        throw;
     }
     // So that a run that is killed leaves nothing behind.
     if (!MarkForDeletion(pending.file, true)) {
@@ -229,22 +351,30 @@ PendingFile CreateBeside(std::string_view path, const OpenedFile&) {
 }
 
 void PutInPlace(PendingFile& pending) {
-    CheckReplaceable(pending.path);
+    if (pending.stream) {
+        CloseChecked(std::exchange(pending.file, kNoFile));
+        return;
+    }
+    RefuseAnInput(pending);
+    CheckReplaceable(pending.in_folder);
     if (!MarkForDeletion(pending.file, false)) ThrowLastIoError();
-    RenameTo(pending.file, pending.path);
+    RenameTo(pending.file, pending.in_folder);
     pending.temporary.clear();
     // Every byte was in the file as WriteFile returned, and the copy is in place: a close
     // cannot fail for a handle that is one, and its answer could not undo the copy.
     Release(std::exchange(pending.file, kNoFile));
+    ReleaseFolder(pending);
 }
 
 void Discard(PendingFile& pending) noexcept {
-    if (pending.file == kNoFile) return;
-    const bool marked = MarkForDeletion(pending.file, true);
-    Release(std::exchange(pending.file, kNoFile));
-    if (!marked && !pending.temporary.empty()) {
-        file_calls::DeleteFileW(WideFilePath(pending.temporary).c_str());
+    if (pending.file != kNoFile) {
+        const bool marked = pending.stream || MarkForDeletion(pending.file, true);
+        Release(std::exchange(pending.file, kNoFile));
+        if (!marked && !pending.temporary.empty()) {
+            file_calls::DeleteFileW(WideFilePath(pending.temporary).c_str());
+        }
     }
+    ReleaseFolder(pending);
 }
 
 }  // namespace detail

@@ -4,25 +4,47 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace holovar::platform::file_calls {
 
 int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int OpenAt(int folder, const char* name, int flags, mode_t mode) {
+    return ::openat(folder, name, flags, mode);
+}
 int Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
 int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
-int Lstat(const char* path, struct stat* status) { return ::lstat(path, status); }
-int AccessForWriting(const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); }
+int StatAt(int folder, const char* name, struct stat* status, int flags) {
+    return ::fstatat(folder, name, status, flags);
+}
+int AccessForWritingAt(int folder, const char* name) {
+    return ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
+}
 ssize_t Read(int fd, void* buffer, std::size_t count) { return ::read(fd, buffer, count); }
 ssize_t Write(int fd, const void* buffer, std::size_t count) { return ::write(fd, buffer, count); }
-int LinkOpenFile(int fd, const char* to) { return ::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH); }
-int Link(const char* from, const char* to) {
-    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+int LinkOpenFile(int fd, int folder, const char* to) {
+    return ::linkat(fd, "", folder, to, AT_EMPTY_PATH);
 }
-int Rename(const char* from, const char* to, unsigned flags) {
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+int Link(const char* from, int folder, const char* to) {
+    return ::linkat(AT_FDCWD, from, folder, to, AT_SYMLINK_FOLLOW);
 }
-int Unlink(const char* path) { return ::unlink(path); }
+int RenameAt(int folder, const char* from, const char* to, unsigned flags) {
+    return ::renameat2(folder, from, folder, to, flags);
+}
+int UnlinkAt(int folder, const char* name) { return ::unlinkat(folder, name, 0); }
+int LockWhole(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+ssize_t GetAccessAcl(int fd, void* buffer, std::size_t size) {
+    return ::fgetxattr(fd, "system.posix_acl_access", buffer, size);
+}
+int SetAccessAcl(int fd, const void* acl, std::size_t size) {
+    return ::fsetxattr(fd, "system.posix_acl_access", acl, size, 0);
+}
 int Fchown(int fd, gid_t group) { return ::fchown(fd, static_cast<uid_t>(-1), group); }
 int Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int Fallocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }

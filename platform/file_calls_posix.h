@@ -10,21 +10,29 @@
 namespace holovar::platform::file_calls {
 
 int Open(const char* path, int flags, mode_t mode);
+// openat in the open folder `folder`.
+int OpenAt(int folder, const char* name, int flags, mode_t mode);
 int Fstat(int fd, struct stat* status);
 int Stat(const char* path, struct stat* status);
-// Of the path itself, a link not followed.
-int Lstat(const char* path, struct stat* status);
-// Whether the calling process, by its effective ids, may write the file at `path`.
-int AccessForWriting(const char* path);
+// fstatat in the open folder `folder`, with its flags (AT_SYMLINK_NOFOLLOW among them).
+int StatAt(int folder, const char* name, struct stat* status, int flags);
+// Whether the calling process, by its effective ids, may write the file `name` of `folder`, a
+// link not followed.
+int AccessForWritingAt(int folder, const char* name);
 ssize_t Read(int fd, void* buffer, std::size_t count);
 ssize_t Write(int fd, const void* buffer, std::size_t count);
-// linkat of the open file `fd` itself (AT_EMPTY_PATH) to `to` in the current folder.
-int LinkOpenFile(int fd, const char* to);
-// linkat in the current folder, following a link at `from`.
-int Link(const char* from, const char* to);
-// renameat2 in the current folder, with its flags (RENAME_EXCHANGE among them).
-int Rename(const char* from, const char* to, unsigned flags);
-int Unlink(const char* path);
+// linkat of the open file `fd` itself (AT_EMPTY_PATH) to `to` in the open folder `folder`.
+int LinkOpenFile(int fd, int folder, const char* to);
+// linkat of the path `from`, a link followed, to `to` in the open folder `folder`.
+int Link(const char* from, int folder, const char* to);
+// renameat2 within the open folder `folder`, with its flags (RENAME_EXCHANGE among them).
+int RenameAt(int folder, const char* from, const char* to, unsigned flags);
+int UnlinkAt(int folder, const char* name);
+// An open file description's lock (F_OFD_SETLK) of the whole file: F_WRLCK or F_RDLCK.
+int LockWhole(int fd, short type);
+// The access ACL (the attribute system.posix_acl_access) of an open file, read and written.
+ssize_t GetAccessAcl(int fd, void* buffer, std::size_t size);
+int SetAccessAcl(int fd, const void* acl, std::size_t size);
 // Of the group alone.
 int Fchown(int fd, gid_t group);
 int Fchmod(int fd, mode_t mode);

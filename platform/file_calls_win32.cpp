@@ -23,6 +23,9 @@ BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPV
                                 DWORD size) {
     return ::SetFileInformationByHandle(file, kind, information, size);
 }
+DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR path, DWORD size) {
+    return ::GetFinalPathNameByHandleW(file, path, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+}
 BOOL CloseHandle(HANDLE file) { return ::CloseHandle(file); }
 
 }  // namespace holovar::platform::file_calls

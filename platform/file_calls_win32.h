@@ -15,6 +15,7 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done);
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD done);
 BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
                                 DWORD size);
+DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR path, DWORD size);
 BOOL CloseHandle(HANDLE file);
 
 }  // namespace holovar::platform::file_calls

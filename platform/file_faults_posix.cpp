@@ -1,6 +1,7 @@
 // Test programs' versions of the POSIX byte files' system calls: counted, and the chosen one
 // failed with its errno.
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <stdio.h>
@@ -38,6 +39,10 @@ int Open(const char* path, int flags, mode_t mode) {
     return Fails(FileCall::kOpen) ? -1 : ::open(path, flags, mode);
 }
 
+int OpenAt(int folder, const char* name, int flags, mode_t mode) {
+    return Fails(FileCall::kOpen) ? -1 : ::openat(folder, name, flags, mode);
+}
+
 int Fstat(int fd, struct stat* status) {
     return Fails(FileCall::kStatus) ? -1 : ::fstat(fd, status);
 }
@@ -46,12 +51,14 @@ int Stat(const char* path, struct stat* status) {
     return Fails(FileCall::kLookup) ? -1 : ::stat(path, status);
 }
 
-int Lstat(const char* path, struct stat* status) {
-    return Fails(FileCall::kLookup) ? -1 : ::lstat(path, status);
+int StatAt(int folder, const char* name, struct stat* status, int flags) {
+    return Fails(FileCall::kLookup) ? -1 : ::fstatat(folder, name, status, flags);
 }
 
-int AccessForWriting(const char* path) {
-    return Fails(FileCall::kLookup) ? -1 : ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS);
+int AccessForWritingAt(int folder, const char* name) {
+    return Fails(FileCall::kLookup)
+               ? -1
+               : ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
 }
 
 ssize_t Read(int fd, void* buffer, std::size_t count) {
@@ -62,19 +69,39 @@ ssize_t Write(int fd, const void* buffer, std::size_t count) {
     return Fails(FileCall::kWrite) ? -1 : Moved(::write(fd, buffer, count));
 }
 
-int LinkOpenFile(int fd, const char* to) {
-    return Fails(FileCall::kName) ? -1 : ::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH);
+int LinkOpenFile(int fd, int folder, const char* to) {
+    return Fails(FileCall::kName) ? -1 : ::linkat(fd, "", folder, to, AT_EMPTY_PATH);
 }
 
-int Link(const char* from, const char* to) {
-    return Fails(FileCall::kName) ? -1 : ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+int Link(const char* from, int folder, const char* to) {
+    return Fails(FileCall::kName) ? -1 : ::linkat(AT_FDCWD, from, folder, to, AT_SYMLINK_FOLLOW);
 }
 
-int Rename(const char* from, const char* to, unsigned flags) {
-    return Fails(FileCall::kName) ? -1 : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+int RenameAt(int folder, const char* from, const char* to, unsigned flags) {
+    return Fails(FileCall::kName) ? -1 : ::renameat2(folder, from, folder, to, flags);
 }
 
-int Unlink(const char* path) { return Fails(FileCall::kName) ? -1 : ::unlink(path); }
+int UnlinkAt(int folder, const char* name) {
+    return Fails(FileCall::kName) ? -1 : ::unlinkat(folder, name, 0);
+}
+
+int LockWhole(int fd, short type) {
+    if (Fails(FileCall::kLock)) return -1;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+ssize_t GetAccessAcl(int fd, void* buffer, std::size_t size) {
+    return Fails(FileCall::kPermissions) ? -1
+                                         : ::fgetxattr(fd, "system.posix_acl_access", buffer, size);
+}
+
+int SetAccessAcl(int fd, const void* acl, std::size_t size) {
+    return Fails(FileCall::kPermissions) ? -1
+                                         : ::fsetxattr(fd, "system.posix_acl_access", acl, size, 0);
+}
 
 int Fchown(int fd, gid_t group) {
     return Fails(FileCall::kPermissions) ? -1 : ::fchown(fd, static_cast<uid_t>(-1), group);

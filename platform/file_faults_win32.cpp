@@ -64,6 +64,11 @@ BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPV
     return ::SetFileInformationByHandle(file, kind, information, size);
 }
 
+DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR path, DWORD size) {
+    if (Fails(FileCall::kFolderPath)) return 0;
+    return ::GetFinalPathNameByHandleW(file, path, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+}
+
 BOOL CloseHandle(HANDLE file) {
     const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kClose);
     // A handle is gone once its close was asked for, whatever the answer.

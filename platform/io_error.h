@@ -32,6 +32,7 @@ inline constexpr std::string_view kFileNotFoundText = "File not found";
 inline constexpr std::string_view kAccessDeniedText = "File access denied";
 inline constexpr std::string_view kDiskFullText = "Disk full";
 inline constexpr std::string_view kFileInUseText = "File is in use by another program";
+inline constexpr std::string_view kIsADirectoryText = "Is a directory";
 
 // The text users read for a system error code: the texts above for the codes of those, and
 // the system's own words for the rest.

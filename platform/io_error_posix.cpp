@@ -14,7 +14,6 @@ std::string IoErrorText(std::uint32_t system_code) {
             return std::string(kFileNotFoundText);
         case EACCES:
         case EPERM:
-        case EISDIR:
         case EROFS:
             return std::string(kAccessDeniedText);
         case ENOSPC:
@@ -23,6 +22,8 @@ std::string IoErrorText(std::uint32_t system_code) {
             return std::string(kDiskFullText);
         case ETXTBSY:
             return std::string(kFileInUseText);
+        case EISDIR:
+            return std::string(kIsADirectoryText);
         default: {
             char buffer[256] = {};
             // The GNU strerror_r, which may give a text of its own instead of the buffer.

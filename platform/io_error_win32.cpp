@@ -45,6 +45,8 @@ std::string IoErrorText(std::uint32_t system_code) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
             return std::string(kFileInUseText);
+        case kErrorDirectoryNotSupported:
+            return std::string(kIsADirectoryText);
         default:
             return SystemMessage(system_code);
     }

@@ -55,16 +55,23 @@ constexpr bool EqualsIgnoringCase(std::string_view text, std::string_view upper)
 }
 
 // True when Windows takes the name (without its folder) for a device, whatever its case or
-// extension, and with dots or blanks after it: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9.
+// extension, and with dots or blanks after it: CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0 to COM9
+// and LPT0 to LPT9, and COM and LPT with a superscript 1, 2 or 3 (in UTF-8), which Windows
+// takes for digits.
 constexpr bool IsWindowsDeviceName(std::string_view name) {
     std::string_view stem = name.substr(0, name.find('.'));
     while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
-    for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+    for (const std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
         if (EqualsIgnoringCase(stem, device)) return true;
     }
-    if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
-    return EqualsIgnoringCase(stem.substr(0, 3), "COM") ||
-           EqualsIgnoringCase(stem.substr(0, 3), "LPT");
+    if (stem.size() < 4 || !(EqualsIgnoringCase(stem.substr(0, 3), "COM") ||
+                             EqualsIgnoringCase(stem.substr(0, 3), "LPT"))) {
+        return false;
+    }
+    const std::string_view digit = stem.substr(3);
+    if (digit.size() == 1) return digit[0] >= '0' && digit[0] <= '9';
+    // ¹ is U+00B9, ² U+00B2 and ³ U+00B3.
+    return digit == "\xC2\xB9" || digit == "\xC2\xB2" || digit == "\xC2\xB3";
 }
 
 }  // namespace holovar::platform

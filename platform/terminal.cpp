@@ -19,4 +19,12 @@ void StandardOutput::Write(std::span<const std::uint8_t> bytes) {
     }
 }
 
+std::optional<FileIdentity> StandardOutput::RegularFileIdentity() const {
+    return ::holovar::platform::detail::RegularFileIdentity(detail::StandardOutputFile());
+}
+
+std::optional<FileIdentity> StandardInputIdentity() {
+    return ::holovar::platform::detail::RegularFileIdentity(detail::StandardInputFile());
+}
+
 }  // namespace holovar::platform

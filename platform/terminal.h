@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,11 +30,20 @@ bool IsTerminal(Stream stream);
 bool WriteText(Stream stream, std::string_view text);
 
 // A handle of standard input's own for a ByteReader: closing it leaves standard input open.
+// Throws IoError ("Bad file descriptor") when the program was started without standard input.
 NativeFile OpenStandardInput();
+
+// Which file standard input is, when it is a regular file.
+std::optional<FileIdentity> StandardInputIdentity();
+
+// True when `path` names what standard output is, as /dev/stdout does: a copy meant for it goes
+// to standard output itself, rather than replace a link there.
+bool IsStandardOutput(std::string_view path);
 
 namespace detail {
 
-// Standard output's handle (terminal_posix.cpp, terminal_win32.cpp).
+// Standard input's and standard output's handles (terminal_posix.cpp, terminal_win32.cpp).
+NativeFile StandardInputFile();
 NativeFile StandardOutputFile();
 
 // Whether a write failed because the pipe's reader went away.
@@ -49,6 +59,7 @@ bool IsClosedPipe(std::uint32_t system_code);
 class StandardOutput final : public ByteSink {
   public:
     void Write(std::span<const std::uint8_t> bytes) override;
+    std::optional<FileIdentity> RegularFileIdentity() const override;
 
     // True once a write failed.
     bool Failed() const { return failed_; }

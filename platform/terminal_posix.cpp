@@ -2,10 +2,12 @@
 // gave them.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <string>
 
 #include "platform/io_error.h"
 #include "platform/terminal.h"
@@ -13,6 +15,9 @@
 namespace holovar::platform {
 
 namespace {
+
+// Set when the program was started without standard input, which it then has no file to read.
+bool standard_input_closed = false;
 
 int Descriptor(Stream stream) {
     switch (stream) {
@@ -35,6 +40,7 @@ void PrepareStandardStreams() {
     // fails as writing to a closed stream does.
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        if (fd == STDIN_FILENO) standard_input_closed = true;
         const int null_device = ::open("/dev/null", O_RDONLY);
         if (null_device >= 0 && null_device != fd) {
             ::dup2(null_device, fd);
@@ -44,13 +50,22 @@ void PrepareStandardStreams() {
 }
 
 NativeFile OpenStandardInput() {
+    if (standard_input_closed) ThrowIoError(EBADF);
     const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) ThrowLastIoError();
     return fd;
 }
 
+bool IsStandardOutput(std::string_view path) {
+    struct stat named {};
+    struct stat output {};
+    return ::stat(std::string(path).c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
+           named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+}
+
 namespace detail {
 
+NativeFile StandardInputFile() { return STDIN_FILENO; }
 NativeFile StandardOutputFile() { return STDOUT_FILENO; }
 
 bool IsClosedPipe(std::uint32_t system_code) { return system_code == EPIPE; }

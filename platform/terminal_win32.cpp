@@ -43,8 +43,12 @@ NativeFile OpenStandardInput() {
     return reinterpret_cast<NativeFile>(own);
 }
 
+// A copy meant for standard output names CON, which goes to the console as a device does.
+bool IsStandardOutput(std::string_view) { return false; }
+
 namespace detail {
 
+NativeFile StandardInputFile() { return reinterpret_cast<NativeFile>(Handle(Stream::kInput)); }
 NativeFile StandardOutputFile() { return reinterpret_cast<NativeFile>(Handle(Stream::kOutput)); }
 
 // A pipe whose reader has closed it, or is closing it.

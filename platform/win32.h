@@ -13,3 +13,7 @@
 #endif
 
 #include <windows.h>
+
+// "An operation is not supported on a directory": the error of a folder opened for its bytes,
+// which MinGW-w64's headers do not name.
+inline constexpr DWORD kErrorDirectoryNotSupported = 336;

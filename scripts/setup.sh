@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(make cmake g++ googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32:i386 xvfb xauth passwd python3 time clang libclang-rt-14-dev
-          locales libc-l10n "$@")
+          locales libc-l10n acl bindfs fuse3 "$@")
 
 missing=()
 for package in "${packages[@]}"; do

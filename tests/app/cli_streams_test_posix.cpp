@@ -114,7 +114,7 @@ TEST(HolovarCli, AnErrorNamesTheCopyWhenTheCopysNameIsAtFault) {
                                        streams.PathOf("stderr")};
     EXPECT_EQ(test_support::RunProgram(run), 1);
     EXPECT_EQ(ReadBytes(run.error_file),
-              "holovar-cli: dopis2.txt: File access denied.\n"
+              "holovar-cli: dopis2.txt: Is a directory.\n"
               "holovar-cli: chybi.txt: File not found.\n");
     EXPECT_EQ(ReadBytes(run.output_file), "");
 }

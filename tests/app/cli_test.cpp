@@ -515,7 +515,7 @@ TEST(HolovarCli, RefusesACopyNamedAsTheFileOnStandardInput) {
 
     EXPECT_EQ(test_support::RunProgram(run), 1);
     EXPECT_EQ(ReadBytes(run.error_file),
-              "holovar-cli: standard input: Output file is the input file.\n");
+              "holovar-cli: dopis.txt: Output file is the input file.\n");
     EXPECT_EQ(ReadBytes(run.output_file), "");
     EXPECT_EQ(ReadBytes(folder.PathOf("dopis.txt")), kCzech);
 }

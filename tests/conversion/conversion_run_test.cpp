@@ -233,13 +233,13 @@ const FailureCase kFailureCases[] = {
      [](const TempFolder& folder) {
          fs::create_directory(FileSystemPath(folder.PathOf("slozka.txt")));
      },
-     "File access denied"},
+     "Is a directory"},
     {"output path taken by a folder", "dopis.txt",
      [](const TempFolder& folder) {
          WriteBytes(folder.PathOf("dopis.txt"), kCzech);
          fs::create_directory(FileSystemPath(folder.PathOf("dopis2.txt")));
      },
-     "File access denied"},
+     "Is a directory"},
     {"output is the input through a hard link", "dopis.txt",
      [](const TempFolder& folder) {
          WriteBytes(folder.PathOf("dopis.txt"), kCzech);

@@ -1,6 +1,6 @@
 // Faults of a real Linux file system: a disk that is really full, a run killed part of the way,
-// a copy's name that others swap for a link during runs, and an input that others change during
-// the run, which nothing on Linux keeps them from doing.
+// a copy's name or its folder that others swap for a link during runs, and an input that others
+// change during the run, which nothing on Linux keeps them from doing.
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -212,6 +212,61 @@ TEST(RealFaults, ACopysNameSwappedForLinksDuringRunsNeverChangesTheInputOrALinks
               << " runs while the copy's name was swapped for links; refused as the input: "
               << refused << "; other errors: " << other_errors
               << "; inputs changed: " << (ReadBytes(input) != input_bytes) << "\n";
+}
+
+TEST(RealFaults, AFolderLinkSwappedDuringRunsNeverTurnsTheCopyOntoItsInput) {
+    TempFolder folder;
+    fs::create_directory(folder.PathOf("real"));
+    fs::create_directory(folder.PathOf("jinde"));
+    const std::string input = folder.PathOf("real/in.txt");
+    const std::string input_bytes = SampleBytes(3000);
+    WriteBytes(input, input_bytes);
+    // Another user's work meanwhile: the folder link x leads to the input's folder or to
+    // another, over and over, each time replaced in one step.
+    fs::create_directory_symlink("real", folder.PathOf("x"));
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const std::string link = folder.PathOf("x");
+        const std::string next = folder.PathOf("x.next");
+        for (std::size_t round = 0; !stop.load(); ++round) {
+            ::unlink(next.c_str());
+            if (::symlink(round % 2 == 0 ? "real" : "jinde", next.c_str()) == 0) {
+                ::rename(next.c_str(), link.c_str());
+            }
+        }
+    });
+    constexpr std::size_t kRuns = 500;
+    std::size_t refused = 0;
+    std::size_t written = 0;
+    for (std::size_t run = 0; run < kRuns; ++run) {
+        test_support::RecordingWindow window;
+        RunBuffers buffers;
+        try {
+            ConversionRun(input, folder.PathOf("x/in.txt"), RunSettings{}, window, buffers);
+            ++written;
+        } catch (const platform::IoError& error) {
+            if (error.what() == kOutputIsInputText) {
+                ++refused;
+            } else {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        // Not ASSERT: the swapper must be stopped whatever happens.
+        if (ReadBytes(input) != input_bytes) {
+            ADD_FAILURE() << "run " << run << " changed the input";
+            break;
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(NamesIn(folder.PathOf("real")), (std::set<std::string>{"in.txt"}))
+        << "a file was left beside the input";
+    std::set<std::string> elsewhere = NamesIn(folder.PathOf("jinde"));
+    elsewhere.erase("in.txt");
+    EXPECT_EQ(elsewhere, std::set<std::string>()) << "a file was left in the other folder";
+    std::cout << "[ figures  ] real faults tried: " << kRuns
+              << " runs while the copy's folder link was swapped; refused as the input: " << refused
+              << "; written into the other folder: " << written << "; inputs changed: 0\n";
 }
 
 struct InputChange {

@@ -150,7 +150,7 @@ TEST_F(ByteWriterTest, RefusesAtOnceANameItCouldNotReplace) {
         ByteWriter writer(taken, original_);
         ADD_FAILURE() << "a copy was begun over a folder";
     } catch (const IoError& error) {
-        EXPECT_STREQ(error.what(), "File access denied");
+        EXPECT_STREQ(error.what(), "Is a directory");
         EXPECT_EQ(error.File(), taken);
     }
     EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"puvodni.txt", "slozka"}));
@@ -189,25 +189,83 @@ TEST(ByteFile, AFolderIsReadAsNoFile) {
         ByteReader reader(folder.Path());
         ADD_FAILURE() << "a folder was opened for reading";
     } catch (const IoError& error) {
-        EXPECT_STREQ(error.what(), "File access denied");
+        EXPECT_STREQ(error.what(), "Is a directory");
         EXPECT_EQ(error.File(), folder.Path());
     }
 }
 
-TEST(ByteFile, KnowsItsFileUnderAnotherName) {
-    TempFolder folder;
-    const std::string path = folder.PathOf("dopis.txt");
-    WriteBytes(path, "dopis");
-    WriteBytes(folder.PathOf("jiny.txt"), "dopis");
-    fs::create_hard_link(FileSystemPath(path), FileSystemPath(folder.PathOf("odkaz.txt")));
-    fs::create_directory(FileSystemPath(folder.PathOf("slozka")));
-    ByteReader reader(path);
-    EXPECT_TRUE(reader.IsSameFileAs(path));
-    EXPECT_TRUE(reader.IsSameFileAs(folder.PathOf("odkaz.txt")));
-    EXPECT_FALSE(reader.IsSameFileAs(folder.PathOf("jiny.txt")));
-    EXPECT_FALSE(reader.IsSameFileAs(folder.PathOf("slozka")));
-    EXPECT_FALSE(reader.IsSameFileAs(folder.PathOf("chybi.txt")));
-    reader.Close();
+struct InputNameCase {
+    std::string_view what;
+    std::string name;
+    std::string_view error;  // empty where the copy replaces what the name holds
+};
+
+TEST_F(ByteWriterTest, NeverReplacesTheOriginalOrAnotherInputUnderAnyName) {
+    const std::string other = Written(folder_.PathOf("jiny.txt"), "jiny");
+    fs::create_hard_link(FileSystemPath(original_path_), FileSystemPath(folder_.PathOf("pevny")));
+    test_support::MakeSymbolicLink(original_path_, folder_.PathOf("odkaz"));
+    test_support::MakeSymbolicLink(other, folder_.PathOf("odkaz-jiny"));
+    InputFiles inputs;
+    inputs.Add(original_path_, "puvodni.txt");
+    inputs.Add(other, "jiny.txt");
+    const InputNameCase cases[] = {
+        {"the original's own name", original_path_, kOutputIsInputText},
+        {"a hard link to the original", folder_.PathOf("pevny"), kOutputIsInputText},
+        {"a symbolic link to the original", folder_.PathOf("odkaz"), kOutputIsInputText},
+        {"another input", other, "Output file is the input file jiny.txt"},
+        {"a link to another input", folder_.PathOf("odkaz-jiny"),
+         "Output file is the input file jiny.txt"},
+        {"a file of the same bytes", Written(folder_.PathOf("stejny.txt"), "puvodni"), ""},
+    };
+    for (const InputNameCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::vector<std::string> names = NamesIn(folder_);
+        try {
+            ByteWriter writer(row.name, original_, &inputs);
+            WriteInPieces(writer, "kopie", 1);
+            writer.PutInPlace();
+            EXPECT_EQ(row.error, "");
+            EXPECT_EQ(ReadBytes(row.name), "kopie");
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.what(), row.error);
+            EXPECT_EQ(error.File(), row.name);
+        }
+        EXPECT_EQ(NamesIn(folder_), names);
+    }
+    EXPECT_EQ(ReadBytes(original_path_), "puvodni");
+    EXPECT_EQ(ReadBytes(other), "jiny");
+    // Links go first, as above, once nothing holds the original: Wine removes a link to a
+    // file as it would remove the file.
+    original_.Close();
+    for (const std::string_view link : {"odkaz", "odkaz-jiny"}) {
+        fs::remove(FileSystemPath(folder_.PathOf(link)));
+    }
+}
+
+TEST_F(ByteWriterTest, ANameThatBecameAnInputMeanwhileIsNotReplaced) {
+    // A reader of its own for each round: on Windows no name of an open file can be removed.
+    original_.Close();
+    for (const bool older_copy : {false, true}) {
+        SCOPED_TRACE(older_copy ? "over an older copy" : "onto a free name");
+        const std::string path = folder_.PathOf("kopie.txt");
+        if (older_copy) WriteBytes(path, "starsi");
+        {
+            ByteReader original(original_path_);
+            ByteWriter writer(path, original);
+            WriteInPieces(writer, "kopie", 1);
+            fs::remove(FileSystemPath(path));
+            fs::create_hard_link(FileSystemPath(original_path_), FileSystemPath(path));
+            try {
+                writer.PutInPlace();
+                ADD_FAILURE() << "the copy replaced its input";
+            } catch (const IoError& error) {
+                EXPECT_EQ(error.what(), kOutputIsInputText);
+            }
+        }
+        EXPECT_EQ(ReadBytes(original_path_), "puvodni");
+        EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"kopie.txt", "puvodni.txt"}));
+        fs::remove(FileSystemPath(path));
+    }
 }
 
 TEST(ByteFile, ReadsWholeFilesThatCanBeRead) {

@@ -1,11 +1,14 @@
 // Byte files on POSIX: the copy's permissions follow the original's as the umask allows, for the
-// original's group, a pipe or a device is refused at once as input, and errors without a
-// run-time text are in words.
+// original's group, with its access ACL; a pipe or a device is refused at once as input, and
+// errors without a run-time text are in words.
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -107,6 +110,56 @@ TEST(PosixByteFile, TheCopysGroupBitsAreForTheOriginalsGroup) {
         EXPECT_EQ(status.st_gid, row.copy_group);
         EXPECT_EQ(status.st_mode & 07777, row.copy)
             << std::oct << "mode " << (status.st_mode & 07777);
+    }
+}
+
+// What getfacl says of `path`'s ACL, without the file's name.
+std::string AclOf(const std::string& path) {
+    std::string acl;
+    FILE* const getfacl = ::popen(("getfacl --omit-header '" + path + "' 2>&1").c_str(), "r");
+    if (getfacl == nullptr) return "(no getfacl)";
+    char buffer[256];
+    while (::fgets(buffer, sizeof buffer, getfacl) != nullptr) acl += buffer;
+    ::pclose(getfacl);
+    return acl;
+}
+
+struct AclCase {
+    std::string_view what;
+    mode_t original;
+    std::string_view entry;  // for setfacl -m
+    bool nobody_reads;       // the copy
+};
+
+// The access ACL goes with the copy: a user whom the original shuts out cannot read the copy,
+// and one whom it lets in can.
+TEST(PosixByteFile, TheCopyGetsTheOriginalsAccessAcl) {
+    ASSERT_EQ(::geteuid(), 0u) << "Acting as another user needs root: run the tests as root";
+    const Umask umask(022);
+    const AclCase cases[] = {
+        {"a user shut out of a file that others may read", 0644, "u:nobody:---", false},
+        {"a user let into a private file", 0600, "u:nobody:r--", true},
+    };
+    for (const AclCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        fs::permissions(folder.Path(), fs::perms::all);
+        const std::string original = folder.PathOf("dopis.txt");
+        const std::string copy = folder.PathOf("dopis2.txt");
+        WriteBytes(original, "dopis");
+        ASSERT_EQ(::chmod(original.c_str(), row.original), 0);
+        ASSERT_EQ(
+            std::system(("setfacl -m " + std::string(row.entry) + " '" + original + "'").c_str()),
+            0)
+            << "setfacl (package acl) is needed";
+        StatusOfCopy(original, copy);
+        EXPECT_EQ(AclOf(copy), AclOf(original));
+        EXPECT_NE(AclOf(copy).find(row.entry.substr(2)), std::string::npos) << AclOf(copy);
+        const test_support::UnprivilegedScope nobody;
+        ASSERT_NE(::geteuid(), 0u);
+        const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(fd >= 0, row.nobody_reads);
+        if (fd >= 0) ::close(fd);
     }
 }
 

@@ -1,8 +1,12 @@
-// Byte files on Windows: a copy's name that Windows keeps for a device is refused, and nothing
-// is created; and no device passes for an existing file, which the window would convert.
+// Byte files on Windows: a name that Windows keeps for a device is refused as input and as a
+// copy's name, and nothing is created, unless the user named the device for the copy, which is
+// then written into it; and no device passes for an existing file, which the window would
+// convert.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,7 +22,9 @@ TEST(WindowsByteFile, ACopysNameThatIsADevicesIsRefusedAndNamed) {
     const std::string original = folder.PathOf("dopis.txt");
     test_support::WriteBytes(original, "dopis");
     ByteReader reader(original);
-    for (const std::string_view name : {"COM2.txt", "nul.txt", "Con", "lpt1.txt.", "AUX .txt"}) {
+    for (const std::string_view name :
+         {"COM2.txt", "nul.txt", "Con", "lpt1.txt.", "AUX .txt", "COM0.txt", "conin$.txt",
+          "CONOUT$", "COM\xC2\xB9.txt", "lpt\xC2\xB3"}) {
         SCOPED_TRACE(name);
         const std::string path = folder.PathOf(name);
         try {
@@ -36,6 +42,42 @@ TEST(WindowsByteFile, ACopysNameThatIsADevicesIsRefusedAndNamed) {
         ++names;
     }
     EXPECT_EQ(names, 1u);
+}
+
+TEST(WindowsByteFile, ADevicesNameIsRefusedAsInputAndNamed) {
+    test_support::TempFolder folder;
+    for (const std::string& path :
+         {folder.PathOf("con.txt"), std::string("CON"), folder.PathOf("conin$.txt"),
+          folder.PathOf("NUL"), folder.PathOf("COM\xC2\xB2.log")}) {
+        SCOPED_TRACE(path);
+        const std::string name = path.substr(path.find_last_of("\\/") + 1);
+        try {
+            ByteReader reader(path);
+            ADD_FAILURE() << "a device was opened as input";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.what(), "The name " + name + " is reserved for a device");
+            EXPECT_EQ(error.File(), path);
+        }
+    }
+}
+
+// As copy writes into NUL when it is named: nothing is created or renamed.
+TEST(WindowsByteFile, ADeviceThatTheUserNamedTakesTheCopy) {
+    test_support::TempFolder folder;
+    const std::string original = folder.PathOf("dopis.txt");
+    test_support::WriteBytes(original, "dopis");
+    ByteReader reader(original);
+    for (const std::string& path :
+         {std::string("NUL"), std::string(R"(\\.\NUL)"), folder.PathOf("nul.txt")}) {
+        SCOPED_TRACE(path);
+        ByteWriter writer(path, reader, nullptr, AtAStream::kWriteInto);
+        EXPECT_TRUE(writer.IsStream());
+        const std::string_view bytes = "kopie";
+        writer.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        writer.PutInPlace();
+    }
+    reader.Close();
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"dopis.txt"}));
 }
 
 TEST(WindowsByteFile, ADevicesNameIsNoExistingFile) {

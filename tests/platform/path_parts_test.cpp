@@ -77,12 +77,18 @@ TEST(PathParts, OnePairOfEnclosingDoubleQuotesIsLeftOut) {
 
 TEST(PathParts, KnowsTheNamesThatWindowsKeepsForDevices) {
     for (const std::string_view name :
-         {"CON", "con", "PRN.txt", "Aux.c", "nul.txt", "NUL.", "nul .txt", "COM2.txt", "com9",
-          "LPT1.tar.gz", "lpt5 ", "CON..txt"}) {
+         {"CON",           "con",         "PRN.txt",         "Aux.c",
+          "nul.txt",       "NUL.",        "nul .txt",        "COM2.txt",
+          "com9",          "LPT1.tar.gz", "lpt5 ",           "CON..txt",
+          "COM0",          "lpt0.txt",    "conin$.txt",      "CONOUT$",
+          "Conout$ .log",  "COM\xC2\xB9", "com\xC2\xB2.txt", "LPT\xC2\xB3",
+          "lpt\xC2\xB9 .c"}) {
         EXPECT_TRUE(IsWindowsDeviceName(name)) << name;
     }
-    for (const std::string_view name : {"COM.txt", "COM0", "COM10.txt", "LPT", "nula.txt",
-                                        "xcon.txt", "CONx", "dopis2.txt", "", ".nul"}) {
+    // The superscript 4 and the small letter o are no digits to Windows.
+    for (const std::string_view name :
+         {"COM.txt", "COM10.txt", "LPT", "nula.txt", "xcon.txt", "CONx", "dopis2.txt", "", ".nul",
+          "CONIN", "conout.txt", "COM\xE2\x81\xB4", "LPT\xC2\xBA", "COM\xC2"}) {
         EXPECT_FALSE(IsWindowsDeviceName(name)) << name;
     }
 }

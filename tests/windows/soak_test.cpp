@@ -104,8 +104,8 @@ class SoakTest : public MainWindowTest {
             }
             case RunKind::kFolderInTheWay: {
                 const std::string text = ConvertFromTheButton(blocked_input_);
-                EXPECT_EQ(text, "File access denied.");
-                return text == "File access denied.";
+                EXPECT_EQ(text, "Is a directory.");
+                return text == "Is a directory.";
             }
         }
         return false;

@@ -101,9 +101,10 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
             const FileCall call = calls[failing - 1].call;
             if (box.text == completion) {
                 // "Nothing is there" answers a question about the copy's name (is it the input?
-                // is anything there to replace?): the run goes on. Once the copy is in place,
-                // no failure undoes it.
-                EXPECT_TRUE(failing > put_in_place ||
+                // is anything there to replace?): the run goes on, as it does without the
+                // folder's own path, which the given one then stands for. Once the copy is in
+                // place, no failure undoes it.
+                EXPECT_TRUE(failing > put_in_place || call == FileCall::kFolderPath ||
                             ((call == FileCall::kLookup || call == FileCall::kName) &&
                              fault.error == SystemError::kNotFound));
                 EXPECT_EQ(box.text, completion);
@@ -131,8 +132,8 @@ TEST_F(MainWindowTest, EachFailingFileOperationGivesItsErrorBoxAndTheWindowGoesO
     EXPECT_EQ(watcher_.Boxes().back().text, completion);
     std::cout << "[ figures  ] main window: failures injected: " << injected
               << "; runs ended with the error's text in the error box: " << reported
-              << "; runs completed (on a \"not found\" lookup, or a failure after the copy was "
-                 "put in place): "
+              << "; runs completed (on a \"not found\" lookup, the folder's path, or a failure "
+                 "after the copy was put in place): "
               << completed << "; inputs changed: " << inputs_changed
               << "; files left open: " << files_left_open << "\n";
 }
