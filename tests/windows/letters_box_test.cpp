@@ -40,8 +40,8 @@ TEST_F(MainWindowTest, TheLettersBoxStartsFromTheLanguagesLettersKey) {
         {"central-european", LanguageFileWithLetters("central-european"), true},
         {"czech", LanguageFileWithLetters("czech"), false},
         {"a name the command line does not know", LanguageFileWithLetters("slovak"), false},
-        {"central-european in capitals, another name", LanguageFileWithLetters("CENTRAL-EUROPEAN"),
-         false},
+        {"central-european in capitals, as the command line takes it",
+         LanguageFileWithLetters("CENTRAL-EUROPEAN"), true},
     };
     for (const FirstState& state : states) {
         SCOPED_TRACE(state.what);
