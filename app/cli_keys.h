@@ -95,8 +95,13 @@ inline constexpr LanguageKey kErrDiskFullKey = {"ErrDiskFull", platform::kDiskFu
 inline constexpr LanguageKey kErrInUseKey = {"ErrInUse", platform::kFileInUseText};
 inline constexpr LanguageKey kErrSameFileKey = {"ErrSameFile", kOutputIsInputText};
 inline constexpr LanguageKey kErrNotRegularKey = {"ErrNotRegular", platform::kNotARegularFileText};
+inline constexpr LanguageKey kErrIsFolderKey = {"ErrIsFolder", platform::kIsADirectoryText};
+// A pipe or a device named as a FILE without -o: its copy has no name beside it.
+inline constexpr LanguageKey kErrNameCopyKey = {"ErrNameCopy",
+                                                "not a regular file; name the copy with -o"};
 inline constexpr std::array kOwnErrorKeys = {kErrNotFoundKey, kErrAccessKey,   kErrDiskFullKey,
-                                             kErrInUseKey,    kErrSameFileKey, kErrNotRegularKey};
+                                             kErrInUseKey,    kErrSameFileKey, kErrNotRegularKey,
+                                             kErrIsFolderKey, kErrNameCopyKey};
 // The streams, where the errors name a file.
 inline constexpr LanguageKey kErrStdinKey = {"ErrStdin", "standard input"};
 inline constexpr LanguageKey kErrStdoutKey = {"ErrStdout", "standard output"};
@@ -117,8 +122,8 @@ inline constexpr std::array kCliTextKeys = {
     kUsageNamesKey,     kUsageNoEncodingKey, kUsageNoLettersKey, kUsageNoCopyKey,
     kUsageCopyTwiceKey, kUsageCopyOneKey,    kErrNotFoundKey,    kErrAccessKey,
     kErrDiskFullKey,    kErrInUseKey,        kErrSameFileKey,    kErrNotRegularKey,
-    kErrStdinKey,       kErrStdoutKey,       kErrWriteOutKey,    kErrWriteErrKey,
-    kErrProgramKey,
+    kErrIsFolderKey,    kErrNameCopyKey,     kErrStdinKey,       kErrStdoutKey,
+    kErrWriteOutKey,    kErrWriteErrKey,     kErrProgramKey,
 };
 
 }  // namespace holovar

@@ -38,9 +38,6 @@ std::string InputName(const holovar::CliTexts& texts, const std::string& input) 
     return input == kStandardStream ? texts.Text(holovar::kErrStdinKey) : holovar::ShownName(input);
 }
 
-// The error of a pipe or a device named as a FILE without -o: its copy has no name beside it.
-constexpr std::string_view kNameTheCopyText = "not a regular file; name the copy with -o";
-
 // Converts one input, a file or standard input, into its copy: the file that -o names, the
 // file beside it, or standard output.
 holovar::RunResult Convert(const std::string& input, const std::optional<std::string>& copy,
@@ -63,7 +60,7 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
                 error.what() != holovar::platform::kNotARegularFileText) {
                 throw;
             }
-            throw holovar::platform::IoError(std::string(kNameTheCopyText), 0);
+            throw holovar::platform::IoError(std::string(holovar::kErrNameCopyKey.built_in), 0);
         }
     }
     // A pipe or a device named with -o is read as standard input is. Their size is not known
@@ -110,6 +107,11 @@ int main(int argc, char** argv) {
     if (options.copy && options.inputs.size() != 1) {
         return holovar::UsageError(texts, texts.Text(holovar::kUsageCopyOneKey));
     }
+    if (no_program_file) {
+        WriteText(Stream::kError, "holovar-cli: " + texts.Text(holovar::kErrProgramKey) + ": " +
+                                      texts.ErrorText(*no_program_file) + ".\n");
+        return kSomeFailed;
+    }
     // Every input is known before the first is converted, so that no copy replaces another.
     holovar::platform::InputFiles inputs;
     for (const std::string& input : options.inputs) {
@@ -122,13 +124,6 @@ int main(int argc, char** argv) {
     options.settings.inputs = &inputs;
     // A device or a pipe that -o names takes the copy, as cp writes into one.
     if (options.copy) options.settings.at_a_stream = holovar::platform::AtAStream::kWriteInto;
-
-
-    if (no_program_file) {
-        WriteText(Stream::kError, "holovar-cli: " + texts.Text(holovar::kErrProgramKey) + ": " +
-                                      texts.ErrorText(*no_program_file) + ".\n");
-        return kSomeFailed;
-    }
 
     const std::string prefix = texts.Text(holovar::kMessage1Key) + " ";
     const bool copy_to_output =
@@ -153,12 +148,17 @@ int main(int argc, char** argv) {
             }
         } catch (const holovar::platform::IoError& error) {
             window.ClearProgress();
-            // The copy's name when it is at fault, else the input's, as the user gave it.
+            // The copy's name when it is at fault, else the input's, as the user gave it; a copy's
+            // name that holds another input is said of the input whose copy it is, with the other.
+            const bool other = !error.OtherFile().empty();
             const std::string name = standard_output.Failed() ? texts.Text(holovar::kErrStdoutKey)
-                                     : error.File().empty()   ? InputName(texts, input)
-                                                              : holovar::ShownName(error.File());
-            errors_written &= WriteText(
-                Stream::kError, "holovar-cli: " + name + ": " + texts.ErrorText(error) + ".\n");
+                                     : other || error.File().empty()
+                                         ? InputName(texts, input)
+                                         : holovar::ShownName(error.File());
+            std::string text = texts.ErrorText(error);
+            if (other) text += " " + holovar::ShownName(error.OtherFile());
+            errors_written &=
+                WriteText(Stream::kError, "holovar-cli: " + name + ": " + text + ".\n");
             status = kSomeFailed;
         }
     }

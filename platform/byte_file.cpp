@@ -62,9 +62,16 @@ const std::string* InputFiles::NameOf(FileIdentity identity) const {
     return found == names_.end() ? nullptr : &found->second;
 }
 
+bool InputFiles::Holds(std::string_view path) const {
+    const std::optional<FileIdentity> identity = detail::IdentityOf(path);
+    return identity && NameOf(*identity) != nullptr;
+}
+
 void InputFiles::Refuse(FileIdentity identity) const {
     if (const std::string* name = NameOf(identity)) {
-        throw IoError(std::string(kOutputIsInputText) + " " + *name, 0);
+        IoError error(std::string(kOutputIsInputText), 0);
+        error.SetOtherFile(*name);
+        throw error;
     }
 }
 

@@ -41,8 +41,11 @@ class InputFiles {
 
     // The name of the input that `identity` is; none when it is none of them.
     const std::string* NameOf(FileIdentity identity) const;
+    // True when `path` names one of them now, a link followed.
+    bool Holds(std::string_view path) const;
 
-    // Throws IoError ("Output file is the input file" and its name) when `identity` is one.
+    // Throws IoError ("Output file is the input file", its name the other file) when
+    // `identity` is one.
     void Refuse(FileIdentity identity) const;
 
   private:

@@ -22,9 +22,15 @@ class IoError : public std::runtime_error {
     const std::string& File() const noexcept { return file_; }
     void SetFile(std::string_view file) { file_ = file; }
 
+    // Another file that the error names, as its caller named it: the input that a copy's name
+    // holds. Empty for most errors.
+    const std::string& OtherFile() const noexcept { return other_file_; }
+    void SetOtherFile(std::string_view file) { other_file_ = file; }
+
   private:
     std::uint32_t system_code_;
     std::string file_;
+    std::string other_file_;
 };
 
 // The run-time library's texts for the commonest errors, the same on every system.

@@ -298,7 +298,7 @@ TEST(HolovarCli, NoCopyReplacesAnotherOfItsInputs) {
         EXPECT_EQ(refused, row.refused) << ran.error;
         if (row.refused == 1) {
             EXPECT_EQ(ran.error,
-                      "holovar-cli: kapitola12.txt: Output file is the input file "
+                      "holovar-cli: kapitola1.txt: Output file is the input file "
                       "kapitola12.txt.\n");
         }
         for (const std::string& input : inputs) {

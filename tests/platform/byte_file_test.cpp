@@ -197,7 +197,8 @@ TEST(ByteFile, AFolderIsReadAsNoFile) {
 struct InputNameCase {
     std::string_view what;
     std::string name;
-    std::string_view error;  // empty where the copy replaces what the name holds
+    std::string_view error;       // empty where the copy replaces what the name holds
+    std::string_view other = "";  // the other input that the error names
 };
 
 TEST_F(ByteWriterTest, NeverReplacesTheOriginalOrAnotherInputUnderAnyName) {
@@ -212,9 +213,8 @@ TEST_F(ByteWriterTest, NeverReplacesTheOriginalOrAnotherInputUnderAnyName) {
         {"the original's own name", original_path_, kOutputIsInputText},
         {"a hard link to the original", folder_.PathOf("pevny"), kOutputIsInputText},
         {"a symbolic link to the original", folder_.PathOf("odkaz"), kOutputIsInputText},
-        {"another input", other, "Output file is the input file jiny.txt"},
-        {"a link to another input", folder_.PathOf("odkaz-jiny"),
-         "Output file is the input file jiny.txt"},
+        {"another input", other, kOutputIsInputText, "jiny.txt"},
+        {"a link to another input", folder_.PathOf("odkaz-jiny"), kOutputIsInputText, "jiny.txt"},
         {"a file of the same bytes", Written(folder_.PathOf("stejny.txt"), "puvodni"), ""},
     };
     for (const InputNameCase& row : cases) {
@@ -229,6 +229,7 @@ TEST_F(ByteWriterTest, NeverReplacesTheOriginalOrAnotherInputUnderAnyName) {
         } catch (const IoError& error) {
             EXPECT_EQ(error.what(), row.error);
             EXPECT_EQ(error.File(), row.name);
+            EXPECT_EQ(error.OtherFile(), row.other);
         }
         EXPECT_EQ(NamesIn(folder_), names);
     }
