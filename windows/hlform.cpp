@@ -102,9 +102,10 @@ void TForm1::PrButClick() {
 // copied from Explorer.
 std::vector<std::string> TForm1::ChosenPaths() const { return platform::PathsInList(Edit1.Text()); }
 
-RunSettings TForm1::ChosenSettings() const {
+RunSettings TForm1::ChosenSettings(const platform::InputFiles& chosen) const {
     return {.encoding = TextEncoding::kAuto,
-            .letters = CheckBox1.Checked() ? LetterSet::kCentralEuropean : LetterSet::kCzech};
+            .letters = CheckBox1.Checked() ? LetterSet::kCentralEuropean : LetterSet::kCzech,
+            .inputs = &chosen};
 }
 
 void TForm1::Edit1Change() {
@@ -114,20 +115,26 @@ void TForm1::Edit1Change() {
 
 void TForm1::HolovarButClick() {
     const std::vector<std::string> inputs = ChosenPaths();
-    const std::vector<FileAndCopy> files = FilesToConvert(inputs);
+    // Every chosen file is known before the first is converted, so that no copy replaces another.
+    platform::InputFiles chosen;
+    for (const std::string& input : inputs) chosen.Add(input, input);
+    const RunSettings settings = ChosenSettings(chosen);
+    const std::vector<FileAndCopy> files = FilesToConvert(inputs, chosen);
     if (inputs.size() == 1) {
-        if (!files.empty()) ConvertFile(files.front());
+        if (!files.empty()) ConvertFile(files.front(), settings);
     } else {
-        ConvertFiles(files);
+        ConvertFiles(files, settings);
     }
 }
 
-std::vector<TForm1::FileAndCopy> TForm1::FilesToConvert(const std::vector<std::string>& inputs) {
+std::vector<TForm1::FileAndCopy> TForm1::FilesToConvert(const std::vector<std::string>& inputs,
+                                                        const platform::InputFiles& chosen) {
     std::vector<FileAndCopy> files;
     std::vector<std::string> existing;
     for (const std::string& input : inputs) {
         files.push_back({input, OutputPathFor(input)});
-        if (platform::IsExistingFile(files.back().copy)) existing.push_back(files.back().copy);
+        const std::string& copy = files.back().copy;
+        if (platform::IsExistingFile(copy) && !chosen.Holds(copy)) existing.push_back(copy);
     }
     if (existing.empty() ||
         forms::AskYesOrNo(Handle(), ReplaceQuestion(copy_texts_, existing, inputs.size() > 1),
@@ -140,18 +147,17 @@ std::vector<TForm1::FileAndCopy> TForm1::FilesToConvert(const std::vector<std::s
     return files;
 }
 
-void TForm1::ConvertFile(const FileAndCopy& file) {
+void TForm1::ConvertFile(const FileAndCopy& file, const RunSettings& settings) {
     const ValueForNow<std::optional<FileNumber>> unnumbered(file_number_, std::nullopt);
     RunBuffers buffers;
-    ConversionRun(file.input, file.copy, ChosenSettings(), *this, buffers);
+    ConversionRun(file.input, file.copy, settings, *this, buffers);
     // A message box with no owner, an OK button and no icon; the caption is bare after it.
     forms::ShowMessageBox(MessagePrefix + file.copy + ".", MessageTitle);
     SetCaption(kProductName);
 }
 
-void TForm1::ConvertFiles(const std::vector<FileAndCopy>& files) {
+void TForm1::ConvertFiles(const std::vector<FileAndCopy>& files, const RunSettings& settings) {
     const ValueForNow<std::optional<FileNumber>> numbered(file_number_, std::nullopt);
-    const RunSettings settings = ChosenSettings();
     RunBuffers buffers;  // one allocation for every file
     std::vector<std::string> written;
     for (std::size_t index = 0; index < files.size(); ++index) {
@@ -162,10 +168,13 @@ void TForm1::ConvertFiles(const std::vector<FileAndCopy>& files) {
             ConversionRun(file.input, file.copy, settings, *this, buffers);
             written.push_back(file.copy);
         } catch (const platform::IoError& error) {
-            // The standard error box, naming the file at fault: the copy's name or the input.
-            const std::string& at_fault = error.File().empty() ? file.input : error.File();
-            OwningApplication().HandleException(
-                std::make_exception_ptr(std::runtime_error(at_fault + ": " + error.what())));
+            // The standard error box, naming the file at fault: the copy's name or the input; a
+            // copy's name that holds another chosen file is said of the input, with that file.
+            const bool other = !error.OtherFile().empty();
+            const std::string& at_fault = other || error.File().empty() ? file.input : error.File();
+            std::string text = at_fault + ": " + error.what();
+            if (other) text += " " + error.OtherFile();
+            OwningApplication().HandleException(std::make_exception_ptr(std::runtime_error(text)));
         }
     }
     if (written.size() == 1) {

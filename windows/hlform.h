@@ -62,15 +62,19 @@ class TForm1 : public forms::Form, private RunFrontEnd {
 
     void LoadLanguageTexts();
     std::vector<std::string> ChosenPaths() const;
-    RunSettings ChosenSettings() const;
+    // How the chosen files are converted: with the letters that the box asks for, and no copy
+    // over any of `chosen`.
+    RunSettings ChosenSettings(const platform::InputFiles& chosen) const;
 
     // Asks before copies replace files there; the files to convert, without those whose copies
-    // the user keeps.
-    std::vector<FileAndCopy> FilesToConvert(const std::vector<std::string>& inputs);
+    // the user keeps. A copy's name that holds another of `chosen` is not asked about: the run
+    // refuses it.
+    std::vector<FileAndCopy> FilesToConvert(const std::vector<std::string>& inputs,
+                                            const platform::InputFiles& chosen);
     // One chosen file: an error goes to the error box and ends the run.
-    void ConvertFile(const FileAndCopy& file);
+    void ConvertFile(const FileAndCopy& file, const RunSettings& settings);
     // Several chosen files, in turn: a failed one shows its error and the next goes on.
-    void ConvertFiles(const std::vector<FileAndCopy>& files);
+    void ConvertFiles(const std::vector<FileAndCopy>& files, const RunSettings& settings);
 
     std::string ProgressText(std::uint64_t done, std::uint64_t size) const;
 

@@ -138,7 +138,7 @@ TEST_F(SeveralFilesTest, AFailedFileShowsItsErrorAndTheOthersAreWritten) {
              std::filesystem::create_directory(
                  test_support::FileSystemPath(folder + "dopis 22.txt"));
          },
-         "box Holovar: FOLDERdopis 22.txt: File access denied."},
+         "box Holovar: FOLDERdopis 22.txt: Is a directory."},
     };
     for (const SecondFails& failure : failures) {
         SCOPED_TRACE(failure.what);
@@ -171,6 +171,29 @@ TEST_F(SeveralFilesTest, AFailedFileShowsItsErrorAndTheOthersAreWritten) {
         ASSERT_EQ(watcher_.Boxes().size(), boxes_before + 2);
         EXPECT_EQ(watcher_.Boxes()[boxes_before].icon, ::LoadIconW(nullptr, IDI_ERROR));
     }
+}
+
+TEST_F(SeveralFilesTest, NoCopyReplacesAnotherOfTheFilesChosen) {
+    // kapitola1.txt's copy would be named kapitola12.txt, the other file chosen.
+    const std::string first = WriteFile("kapitola1.txt", Repeated(kCzechLine, 1000));
+    const std::string second = WriteFile("kapitola12.txt", Repeated(kCzechLine, 400));
+    TForm1& form = StartProgram();
+    form.Edit1.SetText(QuotedPaths({first, second}));
+    log_.clear();
+    ::SendMessageW(form.HolovarBut.Handle(), BM_CLICK, 0, 0);
+
+    // No question: the only copy's name that holds a file holds a chosen one, which stays.
+    EventLog expected = {"box Holovar: " + first + ": Output file is the input file " + second +
+                         "."};
+    const std::vector<std::string> captions = EveryFivePerCentOf(2, 2);
+    expected.insert(expected.end(), captions.begin(), captions.end());
+    expected.push_back("box Warning: Changes were saved to file " + FolderPath() +
+                       "kapitola122.txt.");
+    expected.push_back("caption Holovar");
+    EXPECT_EQ(log_, expected);
+    EXPECT_EQ(ReadFile(first), Repeated(kCzechLine, 1000));
+    EXPECT_EQ(ReadFile(second), Repeated(kCzechLine, 400));
+    EXPECT_EQ(ReadFile(FolderPath() + "kapitola122.txt"), Repeated(kPlainLine, 400));
 }
 
 TEST_F(SeveralFilesTest, EachFileOf1019BytesEndsItsProgressAt98PerCent) {
