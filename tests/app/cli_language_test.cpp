@@ -153,7 +153,7 @@ const ShippedLanguage kShippedLanguages[] = {
        {"-o", "slozka", "dopis.txt"},
        1,
        "",
-       "holovar-cli: slozka: Prístup k súboru bol odmietnutý.\n"}}},
+       "holovar-cli: slozka: Je to priečinok.\n"}}},
 };
 
 TEST(HolovarCli, ShowsItsHelpAndErrorsInTheShippedCzechAndSlovak) {
