@@ -82,8 +82,8 @@ UnaccentAvx512Vbmi2(const std::uint8_t* input, std::size_t count, std::uint8_t* 
     const __m512i letters_c3 = _mm512_load_si512(kPlainLetters<kLetters>.data());
     const __m512i letters_c4 = _mm512_load_si512(kPlainLetters<kLetters>.data() + 64);
     const __m512i letters_c5 = _mm512_load_si512(kPlainLetters<kLetters>.data() + 128);
-    const __m512i top_two_bits = _mm512_set1_epi8(static_cast<char>(0xC0));
-    const __m512i continuation = _mm512_set1_epi8(static_cast<char>(0x80));
+    // The continuations, 80 to BF, are the signed bytes below -64.
+    const __m512i above_continuations = _mm512_set1_epi8(-64);
     const __m512i low_six_bits = _mm512_set1_epi8(0x3F);
     StateFinder<kLetters> finder(input, state);
     // The byte before the first block, for a mark at its start: the ASCII letter just before
@@ -103,17 +103,17 @@ UnaccentAvx512Vbmi2(const std::uint8_t* input, std::size_t count, std::uint8_t* 
             continue;
         }
         const __m512i next = _mm512_loadu_si512(input + read + 1);
-        const __mmask64 before_continuation =
-            _mm512_cmpeq_epi8_mask(_mm512_and_si512(next, top_two_bits), continuation);
+        const __mmask64 before_continuation = _mm512_cmplt_epi8_mask(next, above_continuations);
         const __m512i lead_place = _mm512_sub_epi8(bytes, _mm512_set1_epi8('\xC3'));
         const __mmask64 leads =
             _mm512_mask_cmplt_epu8_mask(before_continuation, lead_place, _mm512_set1_epi8(3));
         const __mmask64 c5_leads =
             _mm512_mask_cmpeq_epi8_mask(leads, lead_place, _mm512_set1_epi8(2));
-        // Bit 6 of the index, C4's, picks the second vector of the two-vector permute.
-        const __m512i index = _mm512_or_si512(
-            _mm512_and_si512(next, low_six_bits),
-            _mm512_and_si512(_mm512_slli_epi16(lead_place, 6), _mm512_set1_epi8(0x40)));
+        // The continuation's low 6 bits, and as bit 6, which picks the second vector of the
+        // two-vector permute, the low bit of the lead's place: C4's. 0xCA takes the bits of the
+        // second operand where the first has them set, else the third's.
+        const __m512i index =
+            _mm512_ternarylogic_epi32(low_six_bits, next, _mm512_slli_epi16(lead_place, 6), 0xCA);
         const __m512i plain = _mm512_mask_permutexvar_epi8(
             _mm512_permutex2var_epi8(letters_c3, index, letters_c4), c5_leads, index, letters_c5);
         const __mmask64 letters = _mm512_mask_test_epi8_mask(leads, plain, plain);
