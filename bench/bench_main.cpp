@@ -18,10 +18,13 @@
 
 #include "bench/busy_processors.h"
 #include "bench/czech_text.h"
+#include "bench/figures.h"
 #include "bench/same_contents.h"
 #include "bench/small_files.h"
 #include "bench/text_table.h"
 #include "bench/timed_command.h"
+#include "bench/versions_table.h"
+#include "conversion/kernel_choice.h"
 #include "conversion/output_path.h"
 #include "conversion/unaccent_bytes.h"
 #include "conversion/utf8_unaccent.h"
@@ -34,6 +37,10 @@ namespace {
 constexpr int kRounds = 7;
 // The peers take seconds a round.
 constexpr int kPeerRounds = 3;
+// UTF-8 with every processor busy, whose slowest round counts too.
+constexpr int kBusyUtf8Rounds = 15;
+// The versions' rows, whose medians the check of the version chosen compares.
+constexpr int kVersionRounds = 9;
 
 enum class InputEncoding { kWindows1250, kUtf8 };
 
@@ -48,6 +55,8 @@ struct InputSize {
     bool busy = false;
     // Mixed with the neighbouring languages' words, converted with --letters=central-european.
     bool central_european = false;
+    Utf8Form form = Utf8Form::kPrecomposed;
+    int rounds = kRounds;
 };
 
 const InputSize kSizes[] = {
@@ -59,8 +68,13 @@ const InputSize kSizes[] = {
      "czech-utf8-16m-twin.txt"},
     {std::uint64_t{256} << 20, "256 MiB UTF-8", "czech-utf8-256m.txt", InputEncoding::kUtf8,
      "czech-utf8-256m-twin.txt"},
+    {std::uint64_t{256} << 20, "256 MiB UTF-8, decomposed", "czech-nfd-256m.txt",
+     InputEncoding::kUtf8, "czech-nfd-256m-twin.txt", false, false, Utf8Form::kDecomposed},
     {std::uint64_t{256} << 20, "256 MiB, every processor busy", "czech-256m.txt",
      InputEncoding::kWindows1250, "", true},
+    {std::uint64_t{256} << 20, "256 MiB UTF-8, every processor busy", "czech-utf8-256m.txt",
+     InputEncoding::kUtf8, "czech-utf8-256m-twin.txt", true, false, Utf8Form::kPrecomposed,
+     kBusyUtf8Rounds},
     {std::uint64_t{256} << 20, "256 MiB UTF-8, Czech, Slovak, Polish", "mixed-utf8-256m.txt",
      InputEncoding::kUtf8, "mixed-utf8-256m-twin.txt", false, true},
 };
@@ -79,6 +93,7 @@ struct Programs {
     std::string holovar_cli;
     std::string holovar_cli_exe;
     std::string window_bench_exe;  // holovar-window-bench.exe: the window program's run
+    std::string copy_bench_exe;    // holovar-copy-bench.exe: a plain copy through Win32's calls
 };
 
 bool OnWindows1250(const InputSize& input) {
@@ -104,13 +119,13 @@ struct Row {
     std::function<Command(const std::string& input)> command;
     std::function<std::string(const std::string& input)> output;  // the file the command writes
     bool measures_memory = false;                                 // under /usr/bin/time -f %M
-    // The program prints its own time and the longest wait of a posted message, as
-    // "SECONDS MILLISECONDS"; its process's time would count Wine's start and the window's.
+    // The program prints its own time, and the window's the longest wait of a posted message
+    // after it, as "SECONDS [MILLISECONDS]"; its process's time would count Wine's start.
     bool reports_its_time = false;
     // The output's name holds a copy written just before, as when a file is converted again.
     bool replaces_a_copy = false;
     std::function<bool(const InputSize&)> runs_on = OnWindows1250;
-    int rounds = kRounds;
+    int rounds = 0;  // at most this many of its input's rounds; 0 for all of them
 };
 
 struct Measurement {
@@ -118,6 +133,7 @@ struct Measurement {
     std::vector<double> cpu_seconds;
     std::uint64_t peak_memory_kib = 0;
     double longest_wait_ms = 0;
+    bool waits_reported = false;
     bool wrong = false;
     bool failed = false;
 };
@@ -128,6 +144,8 @@ constexpr std::string_view kReportFile = "window-report.txt";
 // The places of the two rows the others are measured against: dd with a new copy, and tr.
 constexpr std::size_t kDdRow = 0;
 constexpr std::size_t kTrRow = 1;
+constexpr std::string_view kWindowRow = "holovar.exe under Wine, click to message";
+constexpr std::string_view kWin32CopyRow = "ReadFile and WriteFile copy under Wine";
 
 std::vector<Row> Rows(const Programs& programs) {
     const auto holovar_output = [](const std::string& input) { return OutputPathFor(input); };
@@ -161,8 +179,15 @@ std::vector<Row> Rows(const Programs& programs) {
              return Command{{"wine", programs.holovar_cli_exe, input}};
          },
          holovar_output},
-        {"holovar.exe under Wine, click to message", Expected::kTrOutput, window_run,
-         holovar_output, false, true},
+        {std::string(kWindowRow), Expected::kTrOutput, window_run, holovar_output, false, true},
+        // The window's floor: Wine's own reading and writing.
+        {std::string(kWin32CopyRow), Expected::kInput,
+         [&programs](const std::string& input) {
+             return Command{{"wine", programs.copy_bench_exe, input, "win32-copy.txt"},
+                            "/dev/null",
+                            std::string(kReportFile)};
+         },
+         [](const std::string&) { return std::string("win32-copy.txt"); }, false, true},
         {"dd bs=128K onto an existing file", Expected::kInput, dd, dd_output, true, false, true},
         {"holovar-cli onto its existing copy", Expected::kTrOutput, holovar_cli, holovar_output,
          true, false, true},
@@ -229,9 +254,12 @@ bool RunMeasured(const Row& row, Command command, Measurement& measurement) {
         std::ifstream report{std::string(kReportFile)};
         double seconds = 0;
         double wait_ms = 0;
-        if (!(report >> seconds >> wait_ms)) measurement.failed = true;
+        if (!(report >> seconds)) measurement.failed = true;
+        if (report >> wait_ms) {
+            measurement.waits_reported = true;
+            measurement.longest_wait_ms = std::max(measurement.longest_wait_ms, wait_ms);
+        }
         measurement.seconds.push_back(seconds);
-        measurement.longest_wait_ms = std::max(measurement.longest_wait_ms, wait_ms);
     } else {
         measurement.seconds.push_back(result.seconds);
     }
@@ -249,18 +277,6 @@ void RunOnce(const Row& row, const std::string& input, const std::string& refere
         measurement.wrong = true;
     }
     std::filesystem::remove(output);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-std::string Format(const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
 }
 
 std::vector<std::string> Cells(const InputSize& size, const Row& row, const Measurement& mine,
@@ -298,10 +314,11 @@ std::vector<std::string> Cells(const InputSize& size, const Row& row, const Meas
             row.measures_memory
                 ? Format("%.1f MiB", static_cast<double>(mine.peak_memory_kib) / 1024)
                 : "",
-            row.reports_its_time ? Format("%.1f ms", mine.longest_wait_ms) : "",
+            mine.waits_reported ? Format("%.1f ms", mine.longest_wait_ms) : "",
             output};
 }
 
+// The date, the processors and their model, with the instruction sets that choose the loops.
 std::string MachineLine() {
     const std::time_t now = std::time(nullptr);
     char date[32];
@@ -310,11 +327,24 @@ std::string MachineLine() {
     CPU_ZERO(&cpus);
     const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
     std::string model;
+    std::string family;
+    std::string flags;
     std::ifstream cpuinfo("/proc/cpuinfo");
-    for (std::string line; model.empty() && std::getline(cpuinfo, line);) {
-        if (line.starts_with("model name")) model = line.substr(line.find(':') + 2);
+    const auto value = [](const std::string& line) { return line.substr(line.find(':') + 2); };
+    for (std::string line; std::getline(cpuinfo, line) && flags.empty();) {
+        if (line.starts_with("model name")) model = value(line);
+        if (line.starts_with("cpu family")) family = "family " + value(line);
+        if (line.starts_with("model\t")) family += ", model " + value(line);
+        if (line.starts_with("flags")) flags = " " + value(line) + " ";
     }
-    return std::string(date) + ", " + std::to_string(cores) + " cores (nproc), " + model;
+    std::string sets;
+    for (const char* set : {"avx2", "avx512bw", "avx512vbmi", "avx512_vbmi2"}) {
+        if (flags.find(std::string(" ") + set + " ") != std::string::npos) {
+            sets += std::string(sets.empty() ? "" : " ") + set;
+        }
+    }
+    return std::string(date) + ", " + std::to_string(cores) + " cores (nproc), " + model + " (" +
+           family + "), with " + (sets.empty() ? "none of avx2, avx512bw, avx512vbmi" : sets);
 }
 
 // The versions of the conversion's loops that the programs run on this processor, as they
@@ -387,6 +417,52 @@ bool MeasureSmallFiles(const Programs& programs, TextTable& table) {
     return all_right;
 }
 
+// Writes tr's copy of the input's text, the copy that every row's must equal, to `reference`.
+void MakeReference(const InputSize& size, const std::string& reference) {
+    const std::string& text =
+        size.encoding == InputEncoding::kUtf8 ? size.windows1250_twin : size.file;
+    const bool central = size.central_european;
+    RunTimed(Command{{"tr", central ? CentralEuropeanAccentedLetters() : AccentedLetters(),
+                      central ? CentralEuropeanPlainLetters() : PlainLetters()},
+                     text,
+                     reference});
+}
+
+// The kinds of text of the versions' table: the 256 MiB inputs, each with its reference and
+// the versions of its loop.
+std::vector<TextKind> VersionKinds() {
+    const struct {
+        std::string_view label;
+        std::string name;
+    } kinds[] = {{"256 MiB", "Windows-1250"},
+                 {"256 MiB UTF-8", "Czech UTF-8"},
+                 {"256 MiB UTF-8, decomposed", "decomposed UTF-8"},
+                 {"256 MiB UTF-8, Czech, Slovak, Polish", "central-European UTF-8"}};
+    std::vector<TextKind> found;
+    for (const auto& kind : kinds) {
+        const InputSize& size =
+            *std::find_if(std::begin(kSizes), std::end(kSizes),
+                          [&](const InputSize& s) { return s.label == kind.label; });
+        const LetterSet letters =
+            size.central_european ? LetterSet::kCentralEuropean : LetterSet::kCzech;
+        TextKind text{kind.name, size.file, "versions-reference-" + std::to_string(found.size()),
+                      {},        {},        {}};
+        if (size.central_european) text.options = {"--letters=central-european"};
+        if (size.encoding == InputEncoding::kUtf8) {
+            const auto versions = SupportedUtf8UnaccentVersions(letters);
+            for (const auto& version : versions) text.versions.push_back(version.name);
+            text.chosen = ChooseVersion(versions, "").name;
+        } else {
+            const auto versions = SupportedUnaccentBytesVersions(CodePage::kWindows1250, letters);
+            for (const auto& version : versions) text.versions.push_back(version.name);
+            text.chosen = ChooseVersion(versions, "").name;
+        }
+        MakeReference(size, text.reference);
+        found.push_back(std::move(text));
+    }
+    return found;
+}
+
 int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     std::filesystem::create_directories(data_folder);
     std::filesystem::current_path(data_folder);
@@ -394,7 +470,8 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     for (const InputSize& size : kSizes) {
         if (size.busy) continue;
         if (size.encoding == InputEncoding::kUtf8) {
-            WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes, size.central_european);
+            WriteCzechUtf8Text(size.file, size.windows1250_twin, size.bytes, size.central_european,
+                               size.form);
         } else {
             WriteCzechText(size.file, size.bytes);
         }
@@ -416,31 +493,23 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
         std::filesystem::remove(row.output(first->file));
     }
     bool all_right = true;
+    std::string window_line;
     for (const InputSize& size : kSizes) {
         const std::string reference = "reference.txt";
-        const std::string& text =
-            size.encoding == InputEncoding::kUtf8 ? size.windows1250_twin : size.file;
-        if (size.central_european) {
-            RunTimed(
-                Command{{"tr", CentralEuropeanAccentedLetters(), CentralEuropeanPlainLetters()},
-                        text,
-                        reference});
-        } else {
-            RunTimed(rows[kTrRow].command(text));
-            std::filesystem::rename(rows[kTrRow].output(text), reference);
-        }
+        MakeReference(size, reference);
 
         std::vector<Measurement> measurements(rows.size());
         std::optional<BusyProcessors> busy;
         if (size.busy) busy.emplace();
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < size.rounds; ++round) {
             std::cerr << "holovar-bench: " << size.label << ", round " << round + 1 << " of "
-                      << kRounds << "\n";
+                      << size.rounds << "\n";
             // Each round starts with another row, so that no row always follows the same one.
             for (std::size_t step = 0; step < rows.size(); ++step) {
                 const std::size_t index = (step + static_cast<std::size_t>(round)) % rows.size();
-                if (!rows[index].runs_on(size) || round >= rows[index].rounds) continue;
-                RunOnce(rows[index], size.file, reference, measurements[index]);
+                const Row& row = rows[index];
+                if (!row.runs_on(size) || (row.rounds != 0 && round >= row.rounds)) continue;
+                RunOnce(row, size.file, reference, measurements[index]);
             }
         }
         busy.reset();
@@ -451,16 +520,37 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
             table.AddRow(
                 Cells(size, rows[index], mine, measurements[kDdRow], measurements[kTrRow]));
         }
+        // The window's run against its floor, on the largest file.
+        const auto measured = [&](std::string_view name) -> const Measurement& {
+            return measurements[static_cast<std::size_t>(
+                std::find_if(rows.begin(), rows.end(),
+                             [&](const Row& row) { return row.name == name; }) -
+                rows.begin())];
+        };
+        if (size.label == "256 MiB" && !measured(kWindowRow).seconds.empty() &&
+            !measured(kWin32CopyRow).seconds.empty()) {
+            window_line = "The window's run over the ReadFile and WriteFile copy's, on " +
+                          size.label + ": " +
+                          Format("%.2f", Median(measured(kWindowRow).seconds) /
+                                             Median(measured(kWin32CopyRow).seconds)) +
+                          ".\n";
+        }
         std::filesystem::remove(reference);
     }
     if (!MeasureSmallFiles(programs, table)) all_right = false;
     std::filesystem::remove(kPeakMemoryFile);
     std::filesystem::remove(kReportFile);
 
+    const std::vector<TextKind> kinds = VersionKinds();
+    const VersionsReport versions = MeasureVersions(programs.holovar_cli, kinds, kVersionRounds);
+    for (const TextKind& kind : kinds) std::filesystem::remove(kind.reference);
+    if (!versions.all_right) all_right = false;
+
     std::cout << "Holovar speed: " << MachineLine() << "\n"
               << "Versions run: " << KernelLine() << "\n"
               << "Time: the median of " << kRounds << " interleaved rounds (" << kPeerRounds
-              << " for iconv, uconv and cstocs); spread: the slowest "
+              << " for iconv, uconv and cstocs, " << kBusyUtf8Rounds
+              << " for UTF-8 with every processor busy); spread: the slowest "
               << "round less the fastest, in per cent of the median; × dd, × tr: the median over "
               << "theirs (on the small files, × dd is over cp's); slowest: the slowest round; "
               << "CPU: the median of user and system time, and over dd's; with every processor "
@@ -471,9 +561,17 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
               << "% of the input's bytes; the UTF-8 inputs hold the same text, and the copies "
               << "of their rows are compared with tr's of it in Windows-1250 (with the 80 "
               << "letters of --letters=central-european on the mixed text).\n\n"
-              << table.Markdown();
+              << table.Markdown() << "\n"
+              << window_line << "\n"
+              << "Every version of the loops that this processor runs, on 256 MiB of each kind "
+              << "of text: the whole run of holovar-cli with the version it chooses and with each "
+              << "forced by " << kKernelVariable << ", the median of " << kVersionRounds
+              << " interleaved rounds, over dd's in the same rounds:\n\n"
+              << versions.table;
+    for (const std::string& line : versions.slower_picks) std::cout << "\n" << line << ".";
+    if (!versions.slower_picks.empty()) std::cout << "\n";
     if (!all_right) std::cout << "\nA row's output is wrong or its program failed.\n";
-    return all_right ? 0 : 1;
+    return all_right && versions.slower_picks.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -481,15 +579,16 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
 }  // namespace holovar::bench
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
+    if (argc != 6) {
         std::cerr << "Usage: holovar-bench DATA_FOLDER HOLOVAR_CLI HOLOVAR_CLI_EXE "
-                     "HOLOVAR_WINDOW_BENCH_EXE\n";
+                     "HOLOVAR_WINDOW_BENCH_EXE HOLOVAR_COPY_BENCH_EXE\n";
         return 2;
     }
     try {
         const holovar::bench::Programs programs{std::filesystem::absolute(argv[2]).string(),
                                                 std::filesystem::absolute(argv[3]).string(),
-                                                std::filesystem::absolute(argv[4]).string()};
+                                                std::filesystem::absolute(argv[4]).string(),
+                                                std::filesystem::absolute(argv[5]).string()};
         return holovar::bench::Run(argv[1], programs);
     } catch (const std::exception& error) {
         std::cerr << "holovar-bench: " << error.what() << "\n";

@@ -16,7 +16,12 @@ namespace {
 
 constexpr std::u16string_view kAccented = u"ŠŤŽšťžÁČÉĚÍĎŇÓŘŮÚÝáčéěíďňóřůúý";
 constexpr std::u16string_view kPlain = u"STZstzACEEIDNORUUYaceeidnoruuy";
-static_assert(kAccented.size() == 30 && kPlain.size() == kAccented.size());
+// The combining mark that each makes of its plain letter: a caron, an acute or a ring.
+constexpr std::u16string_view kMarks =
+    u"\u030C\u030C\u030C\u030C\u030C\u030C\u0301\u030C\u0301\u030C\u0301\u030C\u030C\u0301\u030C"
+    u"\u030A\u0301\u0301\u0301\u030C\u0301\u030C\u0301\u030C\u030C\u0301\u030C\u030A\u0301\u0301";
+static_assert(kAccented.size() == 30 && kPlain.size() == kAccented.size() &&
+              kMarks.size() == kAccented.size());
 
 // Roughly the most frequent first: a word's weight falls with its place in the list.
 constexpr std::u16string_view kWordList =
@@ -204,8 +209,31 @@ void WriteCzechText(const std::string& path, std::uint64_t size) {
     file.close();
 }
 
+namespace {
+
+// Windows-1250 text in UTF-8 of the form asked for.
+std::string Utf8Of(std::string_view windows1250, Utf8Form form) {
+    std::u16string text = platform::Utf16FromWindows1250(windows1250);
+    if (form == Utf8Form::kDecomposed) {
+        std::u16string decomposed;
+        for (const char16_t unit : text) {
+            const std::size_t place = kAccented.find(unit);
+            if (place == std::u16string_view::npos) {
+                decomposed += unit;
+            } else {
+                decomposed += kPlain[place];
+                decomposed += kMarks[place];
+            }
+        }
+        text = std::move(decomposed);
+    }
+    return platform::Utf8FromUtf16(text);
+}
+
+}  // namespace
+
 void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows1250_path,
-                        std::uint64_t size, bool with_neighbours) {
+                        std::uint64_t size, bool with_neighbours, Utf8Form form) {
     std::ofstream utf8 = OutputFile(utf8_path);
     std::ofstream windows1250 = OutputFile(windows1250_path);
     // The neighbours' words first, so that they come often, then the Czech ones.
@@ -214,7 +242,7 @@ void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows
     TextSource source(with_neighbours ? std::u16string_view(mixed) : kWordList);
     for (std::uint64_t left = size; left > 0;) {
         std::string block = source.NextBlock();
-        std::string converted = platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block));
+        std::string converted = Utf8Of(block, form);
         if (converted.size() > left) {
             // Cut where a letter starts, filled up with blanks and a line end: some tools lose
             // a last line that has none.
@@ -222,8 +250,7 @@ void WriteCzechUtf8Text(const std::string& utf8_path, const std::string& windows
             std::size_t kept = 0;
             converted.clear();
             for (; kept < block.size(); ++kept) {
-                const std::string letter =
-                    platform::Utf8FromUtf16(platform::Utf16FromWindows1250(block.substr(kept, 1)));
+                const std::string letter = Utf8Of(std::string_view(block).substr(kept, 1), form);
                 if (converted.size() + letter.size() > room) break;
                 converted += letter;
             }

@@ -10,10 +10,11 @@
 namespace holovar {
 
 struct RunBuffers {
-    // The most bytes that the chunks of one read give: its own, those the converter held back
-    // before it, and the room that the last chunk needs for what it may hold back itself.
+    // The most bytes that the output holds: those left from the last write, less than a
+    // buffer's length, and those that the chunks of one read give: its own, those the converter
+    // held back before it, and the room that the last chunk needs for what it may hold back.
     static constexpr std::size_t kOutputSize =
-        platform::kByteFileBufferSize + 2 * TextUnaccenter::kMostHeldBack;
+        2 * platform::kByteFileBufferSize + 2 * TextUnaccenter::kMostHeldBack;
 
     platform::ByteBuffer input{platform::kByteFileBufferSize};
     platform::ByteBuffer output{kOutputSize};

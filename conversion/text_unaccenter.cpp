@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "conversion/utf16_unaccent.h"
-
 namespace holovar {
 
 namespace {
@@ -154,7 +152,8 @@ std::size_t TextUnaccenter::TakeUndecided(std::span<const std::uint8_t> input, s
     if (stage_ == Stage::kAscii) {
         written = AsciiPrefixLength(input);
         std::copy_n(input.begin(), written, output);
-        if (written > 0) previous_byte_ = input[written - 1];  // a mark may follow
+        if (written > 0)
+            utf8_state_ = {BaseAfter(letters_, input[written - 1])};  // a mark may follow
         input = input.subspan(written);
         if (!input.empty()) stage_ = Stage::kWindow;
     }
@@ -212,8 +211,8 @@ std::size_t TextUnaccenter::ConvertUtf8(std::span<const std::uint8_t> input, std
     return ConvertHolding(
         input, output, more_follows,
         [this](const std::uint8_t* bytes, std::size_t count, std::uint8_t* converted, bool more) {
-            return counting_ ? utf8_counting_(bytes, count, converted, previous_byte_, more, count_)
-                             : utf8_(bytes, count, converted, previous_byte_, more);
+            return counting_ ? utf8_counting_(bytes, count, converted, utf8_state_, more, count_)
+                             : utf8_(bytes, count, converted, utf8_state_, more);
         });
 }
 
@@ -224,7 +223,7 @@ std::size_t TextUnaccenter::ConvertUtf16(std::span<const std::uint8_t> input, st
     return ConvertHolding(input, output, more_follows,
                           [this, order](const std::uint8_t* bytes, std::size_t count,
                                         std::uint8_t* converted, bool more) {
-                              return Utf16Unaccent(bytes, count, converted, previous_unit_, order,
+                              return Utf16Unaccent(bytes, count, converted, utf16_state_, order,
                                                    letters_, more, counting_ ? &count_ : nullptr);
                           });
 }

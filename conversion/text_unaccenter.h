@@ -11,6 +11,7 @@
 #include "conversion/letter_set.h"
 #include "conversion/text_encoding.h"
 #include "conversion/unaccent_bytes.h"
+#include "conversion/utf16_unaccent.h"
 #include "conversion/utf8_unaccent.h"
 
 namespace holovar {
@@ -96,9 +97,9 @@ class TextUnaccenter {
     // A byte that ended the last chunk and needs the next one: a lead byte, half a code unit.
     std::uint8_t held_ = 0;
     bool holding_ = false;
-    // What was written last, for a combining mark that follows it.
-    std::uint8_t previous_byte_ = 0;
-    char16_t previous_unit_ = 0;
+    // What the text so far leaves to a combining mark that follows it.
+    Utf8State utf8_state_;
+    Utf16State utf16_state_;
 };
 
 }  // namespace holovar

@@ -20,10 +20,9 @@ namespace {
 
 template <LetterSet kLetters>
 [[gnu::flatten]] UnaccentStep CountingPlain(const std::uint8_t* input, std::size_t count,
-                                            std::uint8_t* output, std::uint8_t& previous,
+                                            std::uint8_t* output, Utf8State& state,
                                             bool more_follows, LetterCount& letters) {
-    return UnaccentRest<kLetters, true>(input, count, output, previous, more_follows, 0, 0,
-                                        &letters);
+    return UnaccentRest<kLetters, true>(input, count, output, state, more_follows, 0, 0, &letters);
 }
 
 }  // namespace

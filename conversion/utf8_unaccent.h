@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "conversion/combining_marks.h"
 #include "conversion/letter_set.h"
 
 namespace holovar {
@@ -19,25 +20,37 @@ struct UnaccentStep {
 };
 
 // The letters made plain so far, for a report: a precomposed letter, or a letter written with
-// its plain letter and marks whose marks were dropped, counts one.
+// its plain letter and the mark that went, counts one.
 struct LetterCount {
     std::uint64_t changed = 0;
-    // The character written last was counted: a mark dropped after it belongs to the same letter.
-    bool last_counted = false;
+};
+
+// What a call leaves to the next about the text before it: the letter that a combining mark
+// could still make one of the set's, and a character after it that the call's end cut.
+struct Utf8State {
+    MarkBase base;
+    // While a character after the base is cut: its continuation bytes still to come, the range
+    // the next one must lie in, and the code point's bits so far.
+    std::uint8_t awaited = 0;
+    std::uint8_t next_lowest = 0x80;
+    std::uint8_t next_highest = 0xBF;
+    char32_t code_point = 0;
+
+    bool operator==(const Utf8State&) const = default;
 };
 
 // Converts up to `count` bytes at `input` to `output`, which has room for `count` bytes. Each
-// of the set's letters becomes its plain letter, and a combining mark that makes the character
-// before it one of them is dropped; every other byte is copied. `previous` is the byte written
-// last before the call, and is kept up to date. With `more_follows`, a last byte that may
-// start a letter or a mark is not read: the next call gets it again.
+// of the set's letters becomes its plain letter, and the combining mark that makes a plain
+// letter before it one of them goes (combining_marks.h); every other byte is copied. `state`
+// is what the text before the call left, and is kept up to date. With `more_follows`, a last
+// byte that may start a letter or a mark is not read: the next call gets it again.
 using Utf8UnaccentFunction = UnaccentStep (*)(const std::uint8_t* input, std::size_t count,
-                                              std::uint8_t* output, std::uint8_t& previous,
+                                              std::uint8_t* output, Utf8State& state,
                                               bool more_follows);
 
 // The same, counting the letters made plain in `count`.
 using Utf8CountingFunction = UnaccentStep (*)(const std::uint8_t* input, std::size_t count,
-                                              std::uint8_t* output, std::uint8_t& previous,
+                                              std::uint8_t* output, Utf8State& state,
                                               bool more_follows, LetterCount& letters);
 
 // The plain loop that counts: counting costs the vector versions nothing.

@@ -14,26 +14,86 @@ namespace holovar {
 
 namespace {
 
+// What stepping through a block read and wrote.
+struct BlockStep {
+    std::size_t read;
+    std::size_t written;
+};
+
+// A block that the vectors do not convert has its bytes of 0x80 and above, `others`, found in
+// the mask of their top bits, stepped through one by one from the state before the block, and
+// after a letter or a mark that went the rest of the block is loaded and stored again, one or
+// two places further left.
+template <class Vector, LetterSet kLetters>
+[[gnu::always_inline]] inline BlockStep StepThroughBlock(const std::uint8_t* input,
+                                                         std::uint8_t* output, std::uint32_t others,
+                                                         StateFinder<kLetters>& finder) {
+    constexpr std::size_t kWidth = Vector::kWidth;
+    Vector::Copy(input, output);
+    Utf8State stepped;  // after the last character stepped, when `stepped_any`
+    bool stepped_any = false;
+    // The state before the character at `place`, which is no letter of the set.
+    const auto state_before = [&](std::size_t place) -> Utf8State& {
+        if (place > 0 && input[place - 1] < 0x80) {
+            stepped = StateAfter<kLetters>(input[place - 1]);
+        } else if (!stepped_any) {
+            stepped = finder.At(input);
+        }
+        stepped_any = true;
+        return stepped;
+    };
+    std::size_t done = 0;  // up to the end of the last letter or mark that changed
+    std::size_t dropped = 0;
+    do {
+        const auto place = static_cast<std::size_t>(__builtin_ctz(others));
+        others &= others - 1;
+        const std::uint8_t byte = input[place];
+        const std::uint8_t next = input[place + 1];
+        if (!MayStartLetterOrMark(byte) || (next & 0xC0) != 0x80) {
+            Follow<kLetters>(state_before(place), byte);
+            continue;  // kept, and in its place already
+        }
+        others &= others - 1;  // the second byte, of 0x80 and above too
+        const std::uint8_t plain = PlainLetterOfPair<kLetters>(byte, next);
+        if (plain != 0) {
+            stepped = {};
+            stepped_any = true;
+            output[place - dropped] = plain;
+            ++dropped;
+        } else if (TakePair<kLetters>(state_before(place), byte, next)) {
+            dropped += 2;
+        } else {
+            if (place + 2 > kWidth) {  // its second byte is the next block's first
+                output[place + 1 - dropped] = next;
+                done = place + 2;
+            }
+            continue;  // kept
+        }
+        done = place + 2;
+        Vector::Copy(input + done, output + done - dropped);
+    } while (others != 0);
+    const std::size_t advanced = done > kWidth ? done : kWidth;
+    // A block that ends in an ASCII byte leaves the state to it.
+    if (input[advanced - 1] >= 0x80) finder.Set(input + advanced, stepped);
+    return {advanced, advanced - dropped};
+}
+
 // The vector versions take a block of bytes at a time: stored whole to the output, which is
 // all for a block of ASCII. The AVX2 version converts the other blocks by itself, always
 // reading all of a block, so that the next block's place never waits for this one's letters;
 // a letter or a mark that starts in its last byte is dealt with in it, and `first_kept` is 0
 // while the next block's first byte, its second, is taken already. From the first block with
-// a mark's lead on, it goes on in a loop that finds the marks too (`kMarks`). A block that the
-// vectors do not convert has its bytes of 0x80 and above, found in the mask of their top bits,
-// stepped through one by one, and after a letter or a dropped mark the rest of the block is
-// loaded and stored again, one or two places further left.
+// a mark's lead on, it goes on in a loop that finds the marks too (`kMarks`). The other blocks
+// are stepped through.
 template <class Vector, LetterSet kLetters, bool kMarks = false>
-[[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(const std::uint8_t* input,
-                                                          std::size_t count, std::uint8_t* output,
-                                                          std::uint8_t& previous, bool more_follows,
-                                                          std::size_t read = 0,
-                                                          std::size_t written = 0,
-                                                          std::uint32_t first_kept = 1) {
+[[gnu::always_inline]] inline UnaccentStep UnaccentBlocks(
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output, Utf8State& state,
+    bool more_follows, StateFinder<kLetters>& finder, std::size_t read = 0, std::size_t written = 0,
+    std::uint32_t first_kept = 1) {
     constexpr std::size_t kWidth = Vector::kWidth;
     // A block's last byte may be a letter's lead, whose store of the rest reads a block beyond.
     while (read + 2 * kWidth + 2 <= count) {
-        std::uint32_t others = Vector::TopBits(input + read);
+        const std::uint32_t others = Vector::TopBits(input + read);
         if (others == 0) {
             Vector::Copy(input + read, output + written);
             read += kWidth;
@@ -55,38 +115,28 @@ template <class Vector, LetterSet kLetters, bool kMarks = false>
             // own, whose constants would crowd this loop's out of the registers. It reads the
             // byte before the block.
             if (!kMarks && read > 0) {
-                return Vector::UnaccentWithMarks(input, count, output, previous, more_follows, read,
-                                                 written, first_kept);
+                return Vector::UnaccentWithMarks(input, count, output, state, more_follows, finder,
+                                                 read, written, first_kept);
             }
         }
-        Vector::Copy(input + read, output + written);
-        std::size_t done = 0;  // up to the end of the last letter or mark
-        std::size_t dropped = 0;
-        do {
-            const auto place = static_cast<std::size_t>(__builtin_ctz(others));
-            others &= others - 1;
-            const std::size_t output_place = written + place - dropped;
-            const ByteStep step = StepAt<kLetters>(
-                input[read + place], input[read + place + 1],
-                [&] { return output_place > 0 ? output[output_place - 1] : previous; });
-            if (step.read == 1) continue;  // kept, and in its place already
-            others &= others - 1;          // the second byte, of 0x80 and above too
-            if (step.written == 1) output[output_place] = step.plain;
-            dropped += 2 - step.written;
-            done = place + 2;
-            Vector::Copy(input + read + done, output + written + done - dropped);
-        } while (others != 0);
-        const std::size_t advanced = done > kWidth ? done : kWidth;
-        read += advanced;
-        written += advanced - dropped;
+        const BlockStep step = Vector::StepThrough(input + read, output + written, others, finder);
+        read += step.read;
+        written += step.written;
     }
     read += 1 - first_kept;
-    return UnaccentRest<kLetters>(input, count, output, previous, more_follows, read, written);
+    finder.At(input + read);
+    return UnaccentRest<kLetters>(input, count, output, state, more_follows, read, written);
 }
 
+template <LetterSet kLetters>
 struct Sse2Vector {
     static constexpr std::size_t kWidth = 16;
     static constexpr bool kConvertsLetters = false;
+    [[gnu::target("sse2")]] static BlockStep StepThrough(const std::uint8_t* input,
+                                                         std::uint8_t* output, std::uint32_t others,
+                                                         StateFinder<kLetters>& finder) {
+        return StepThroughBlock<Sse2Vector, kLetters>(input, output, others, finder);
+    }
     [[gnu::target("sse2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
@@ -349,23 +399,8 @@ struct LetterTables {
 // small letter's marks.
 template <LetterSet kLetters>
 struct MarkTables {
-    static constexpr std::array<char16_t, kCombiningMarks.size()> kMarks = [] {
-        std::array<char16_t, kCombiningMarks.size()> marks{};
-        std::size_t next = 0;
-        for (const char16_t mark : kCombiningMarks) {
-            bool taken = false;
-            for (const LetterCodePoint& letter : kLetterCodePoints) {
-                taken = taken || (Holds(kLetters, letter) && letter.mark == mark);
-            }
-            if (taken) marks[next++] = mark;
-        }
-        return marks;
-    }();
-    static constexpr std::size_t kCount = [] {
-        std::size_t count = 0;
-        while (count < kMarks.size() && kMarks[count] != 0) ++count;
-        return count;
-    }();
+    static constexpr std::array<char16_t, kCombiningMarks.size()> kMarks = MarksOf(kLetters).marks;
+    static constexpr std::size_t kCount = MarksOf(kLetters).count;
     static constexpr std::size_t kBytes = (kCount + 3) / 4;
     static_assert(kCount > 0 && kBytes <= 3);
 
@@ -621,9 +656,14 @@ struct Avx2Vector {
         return Avx2Letters<kLetters>::template ConvertBlock<kMarks>(input, output, first_kept,
                                                                     written);
     }
+    // A function of its own, whose registers would crowd the vector loop's.
+    [[gnu::target("avx2"), gnu::noinline]] static BlockStep StepThrough(
+        const std::uint8_t* input, std::uint8_t* output, std::uint32_t others,
+        StateFinder<kLetters>& finder);
     [[gnu::target("avx2"), gnu::noinline]] static UnaccentStep UnaccentWithMarks(
-        const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
-        bool more_follows, std::size_t read, std::size_t written, std::uint32_t first_kept);
+        const std::uint8_t* input, std::size_t count, std::uint8_t* output, Utf8State& state,
+        bool more_follows, StateFinder<kLetters>& finder, std::size_t read, std::size_t written,
+        std::uint32_t first_kept);
     [[gnu::target("avx2")]] static void Copy(const std::uint8_t* from, std::uint8_t* to) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
@@ -636,31 +676,43 @@ struct Avx2Vector {
 
 template <LetterSet kLetters>
 [[gnu::target("sse2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentSse2(
-    const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output, Utf8State& state,
     bool more_follows) {
-    return UnaccentBlocks<Sse2Vector, kLetters>(input, count, output, previous, more_follows);
+    StateFinder<kLetters> finder(input, state);
+    return UnaccentBlocks<Sse2Vector<kLetters>, kLetters>(input, count, output, state, more_follows,
+                                                          finder);
 }
 
 template <LetterSet kLetters>
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten]] UnaccentStep UnaccentAvx2(
-    const std::uint8_t* input, std::size_t count, std::uint8_t* output, std::uint8_t& previous,
+    const std::uint8_t* input, std::size_t count, std::uint8_t* output, Utf8State& state,
     bool more_follows) {
-    return UnaccentBlocks<Avx2Vector<kLetters>, kLetters>(input, count, output, previous,
-                                                          more_follows);
+    StateFinder<kLetters> finder(input, state);
+    return UnaccentBlocks<Avx2Vector<kLetters>, kLetters>(input, count, output, state, more_follows,
+                                                          finder);
+}
+
+template <LetterSet kLetters>
+[[gnu::target("avx2"), gnu::flatten, gnu::noinline]] BlockStep Avx2Vector<kLetters>::StepThrough(
+    const std::uint8_t* input, std::uint8_t* output, std::uint32_t others,
+    StateFinder<kLetters>& finder) {
+    return StepThroughBlock<Avx2Vector, kLetters>(input, output, others, finder);
 }
 
 template <LetterSet kLetters>
 [[gnu::target("avx2"), gnu::force_align_arg_pointer, gnu::flatten, gnu::noinline]] UnaccentStep
 Avx2Vector<kLetters>::UnaccentWithMarks(const std::uint8_t* input, std::size_t count,
-                                        std::uint8_t* output, std::uint8_t& previous,
-                                        bool more_follows, std::size_t read, std::size_t written,
-                                        std::uint32_t first_kept) {
-    return UnaccentBlocks<Avx2Vector, kLetters, true>(input, count, output, previous, more_follows,
-                                                      read, written, first_kept);
+                                        std::uint8_t* output, Utf8State& state, bool more_follows,
+                                        StateFinder<kLetters>& finder, std::size_t read,
+                                        std::size_t written, std::uint32_t first_kept) {
+    return UnaccentBlocks<Avx2Vector, kLetters, true>(input, count, output, state, more_follows,
+                                                      finder, read, written, first_kept);
 }
 
 }  // namespace
 
+// In the order that `make bench` measured them, each faster than the one before it on every kind
+// of text (docs/design.md); it says so when the last is not the fastest.
 std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
     return ForEachLetterSet(letters, []<LetterSet kLetters>() {
         std::vector<Utf8UnaccentVersion> versions = {{"plain", &Utf8UnaccentPlain<kLetters>}};

@@ -1,6 +1,7 @@
 // Fuzzes the conversion of a text in each encoding: the same copy however the text is cut into
 // chunks; in UTF-8 the copy is valid exactly when the text is, and differs from it only in the
-// 30 letters; in the byte tables every byte is mapped alone; and a second pass changes nothing.
+// 30 letters; in the byte tables every byte is mapped alone; and a second pass changes nothing
+// but further marks.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -68,7 +69,7 @@ bool IsUtf8(const Bytes& bytes) {
 
 // Walks the text and the copy side by side: each character is the same, or one of the 30
 // letters in the text is its plain letter in the copy, or the copy lacks a mark of the text
-// that made the letter before it in the copy one of the 30.
+// that makes the last ASCII letter before it in the copy one of the 30.
 bool DiffersOnlyInLetters(const Bytes& text, const Bytes& copy) {
     std::size_t i = 0;
     std::size_t j = 0;
@@ -89,9 +90,13 @@ bool DiffersOnlyInLetters(const Bytes& text, const Bytes& copy) {
         const std::uint8_t plain = holovar::PlainLetterOf(holovar::LetterSet::kCzech, code_point);
         if (plain != 0 && j < copy.size() && copy[j] == plain) {
             ++j;
-        } else if (j == 0 ||
-                   !holovar::MakesLetter(holovar::LetterSet::kCzech, copy[j - 1], code_point)) {
-            return false;
+        } else {
+            std::size_t base = j;
+            while (base > 0 && copy[base - 1] >= 0x80) --base;
+            if (base == 0 ||
+                !holovar::MakesLetter(holovar::LetterSet::kCzech, copy[base - 1], code_point)) {
+                return false;
+            }
         }
         i += 2;
     }
@@ -150,8 +155,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(whole.copy.size() % 2 == text.size() % 2, "UTF-16 drops whole code units");
             break;
     }
+    // A second pass changes nothing, but for a further mark that the first kept and that now
+    // stands after its letter: it only drops marks, two bytes each in UTF-8 and UTF-16, where a
+    // letter made plain would shorten the copy by one byte or none.
     const TextEncoding again = whole.taken == TextEncoding::kAuto ? encoding : whole.taken;
-    Check(Converted(again, whole.copy, chunk_size).copy == whole.copy,
-          "a second pass changes nothing");
+    const Conversion second = Converted(again, whole.copy, chunk_size);
+    if (again == TextEncoding::kUtf8 || again == TextEncoding::kUtf16Le ||
+        again == TextEncoding::kUtf16Be) {
+        Check(2 * second.changed == whole.copy.size() - second.copy.size(),
+              "a second pass only drops further marks");
+    } else {
+        Check(second.copy == whole.copy, "a second pass changes nothing");
+    }
     return 0;
 }

@@ -10,10 +10,10 @@ for preset in bench windows; do
     cmake --preset "$preset" >/dev/null
 done
 cmake --build --preset bench --target holovar-bench holovar-cli
-cmake --build --preset windows --target holovar-cli holovar-window-bench
+cmake --build --preset windows --target holovar-cli holovar-window-bench holovar-copy-bench
 
 # A persistent wineserver, so that each Wine row pays for starting its program, not Wine.
 scripts/wine_session.sh build/bench/wine-prefix bash -c 'wineserver -p && exec "$@"' bench \
     build/bench/bench/holovar-bench build/bench/data \
     build/bench/app/holovar-cli build/windows/app/holovar-cli.exe \
-    build/windows/bench/holovar-window-bench.exe
+    build/windows/bench/holovar-window-bench.exe build/windows/bench/holovar-copy-bench.exe

@@ -79,5 +79,28 @@ TEST_F(CzechTextTest, InUtf8IsTheSameTextAsItsWindows1250Twin) {
     }
 }
 
+TEST_F(CzechTextTest, DecomposedIsThePlainLetterAndItsMarkForEachLetter) {
+    const std::string precomposed_path = folder_.PathOf("precomposed.txt");
+    const std::string decomposed_path = folder_.PathOf("decomposed.txt");
+    const std::string twin_path = folder_.PathOf("twin.txt");
+    WriteCzechUtf8Text(precomposed_path, twin_path, 100'000);
+    const std::string twin = test_support::ReadBytes(twin_path).value_or("");
+    WriteCzechUtf8Text(decomposed_path, twin_path, 100'000, false, Utf8Form::kDecomposed);
+    const std::string decomposed = test_support::ReadBytes(decomposed_path).value_or("");
+    const std::string decomposed_twin = test_support::ReadBytes(twin_path).value_or("");
+    EXPECT_EQ(decomposed.size(), 100'000u);
+    EXPECT_TRUE(decomposed.ends_with("\r\n"));
+    // Written out by hand: č, ú, ů, Ř and ý in form D, and none of the letters precomposed.
+    for (const std::string_view letter :
+         {"c\xCC\x8C", "u\xCC\x81", "u\xCC\x8A", "R\xCC\x8C", "y\xCC\x81"}) {
+        EXPECT_NE(decomposed.find(letter), std::string::npos) << letter;
+    }
+    for (const char byte : decomposed) {
+        EXPECT_TRUE(static_cast<std::uint8_t>(byte) < 0xC3 ||
+                    static_cast<std::uint8_t>(byte) > 0xC5);
+    }
+    EXPECT_EQ(decomposed_twin.substr(0, 40'000), twin.substr(0, 40'000)) << "the same text";
+}
+
 }  // namespace
 }  // namespace holovar::bench

@@ -241,6 +241,10 @@ struct HeldBackCase {
     std::string input;
 };
 
+std::uint32_t DiskFull() {
+    return platform::file_faults::SystemErrorCode(platform::file_faults::SystemError::kDiskFull);
+}
+
 // `text` repeated `times` times.
 std::string Repeated(std::string_view text, std::size_t times) {
     std::string out;
@@ -257,8 +261,6 @@ TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
         {"1,000 bytes of Windows-1250 that start with \"č\"",
          test_support::SampleBytes(1000, 0xE8)},
     };
-    const std::uint32_t disk_full =
-        platform::file_faults::SystemErrorCode(platform::file_faults::SystemError::kDiskFull);
     for (const HeldBackCase& row : cases) {
         SCOPED_TRACE(row.what);
         const Outcome clean = Run(row.input, 0, 0);
@@ -272,7 +274,7 @@ TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
         ASSERT_NE(last_write, clean.calls.rend());
         const auto failing = static_cast<std::size_t>(clean.calls.rend() - last_write);
 
-        const Outcome failed = Run(row.input, failing, disk_full);
+        const Outcome failed = Run(row.input, failing, DiskFull());
         ASSERT_TRUE(failed.error);
         EXPECT_STREQ(failed.error->what(), "Disk full");
         // The bytes that the system took before the failure, which the copy's name never shows:
@@ -289,6 +291,38 @@ TEST_F(ConversionFaultTest, AFailedLastWriteShowsNoProgressPastTheCopy) {
         EXPECT_EQ(std::count(failed.window.captions.begin(), failed.window.captions.end(),
                              "Holovar (100%)"),
                   0);
+    }
+}
+
+// UTF-8 whose copy is shorter than it, a third of it or nearly all of it: the copy's bytes wait
+// for a whole buffer of them, and a failed write of them shows no progress past what the copy's
+// written bytes hold of the input (three of its bytes for each of the copy's at the most).
+TEST_F(ConversionFaultTest, AFailedWriteOfAShorterCopyShowsNoProgressPastIt) {
+    const HeldBackCase cases[] = {
+        {"decomposed letters, e and an acute", Repeated("e\xCC\x81", 1'000'000)},
+        {"Czech in UTF-8",
+         Repeated("P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD "
+                  "k\xC5\xAF\xC5\x88. ",
+                  40'000)},
+    };
+    for (const HeldBackCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        const Outcome clean = Run(row.input, 0, 0);
+        ASSERT_FALSE(clean.error) << clean.error->what();
+        ASSERT_EQ(clean.window.captions.size(), 20u);
+        std::size_t writes = 0;
+        for (std::size_t failing = 1; failing <= clean.calls.size(); ++failing) {
+            if (clean.calls[failing - 1].call != FileCall::kWrite) continue;
+            ++writes;
+            const Outcome failed = Run(row.input, failing, DiskFull());
+            ASSERT_TRUE(failed.error);
+            const std::size_t held = BytesWrittenAt(clean.calls, failing);
+            const std::uint64_t step = ProgressStepFor(row.input.size());
+            EXPECT_LE(failed.window.captions.size(), 3 * held / step) << "write " << writes;
+            EXPECT_TRUE(std::equal(failed.window.captions.begin(), failed.window.captions.end(),
+                                   clean.window.captions.begin()));
+        }
+        EXPECT_GT(writes, 2u);
     }
 }
 

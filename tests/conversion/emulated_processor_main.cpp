@@ -208,18 +208,56 @@ constexpr std::string_view kPieces[] = {
     "\xC5",
     "\xCC",
     "\xC4\x8D\xC4\x8D\xC4\x8D",
+    // Sequences of marks, of which one goes or none.
+    "c\xCC\x8C\xCC\x8C",
+    "y\xCC\x81\xCC\x81\xCC\x81",
+    "e\xCC\xA3\xCC\x81",
+    "e\xCC\x81\xCC\xA3",
+    "E\xCC\xA3\xCC\x8C",
+    "c\xCC\xA7\xCC\x8C",
+    "c\xCC\x8C\xCC\xA7",
+    "a\xCC\xA8\xCC\x81",
+    "s\xCC\x81\xCC\x8C",
+    "e\xCC\xB5\xCC\x8C",
+    "e\xCC\x95\xCC\x81",
+    "e\xCD\x8F\xCC\x8C",
+    "e\xD6\x91\xCC\x81",
+    "e\xE1\xB7\x8A\xCC\x8C",
+    "e\xE2\x83\x97\xCC\x8C",
+    "e\xF0\x9D\x85\xA7\xCC\x8C",
+    "e\xE2\x83\xCC\x81",
+    "\xC3\xA9\xCC\x81",
+    "\xCC\x8C\xCC\x8C",
+    "\xE1\xB7",
 };
 
 struct Copy {
     UnaccentStep step;
-    std::uint8_t previous;
+    Utf8State state;
 };
 
 Copy Convert(Utf8UnaccentFunction function, const std::uint8_t* text, std::size_t size,
              bool more_follows, std::uint8_t* output) {
-    Copy copy{{}, 'o'};
-    copy.step = function(text, size, output, copy.previous, more_follows);
+    Copy copy{{}, {}};
+    copy.step = function(text, size, output, copy.state, more_follows);
     return copy;
+}
+
+// The text in two calls, cut at `cut`, as a run's chunks cut it: what the first leaves unread
+// the second reads again, from the state the first left.
+Copy ConvertInTwo(Utf8UnaccentFunction function, const std::uint8_t* text, std::size_t size,
+                  std::size_t cut, std::uint8_t* output) {
+    Copy copy = Convert(function, text, cut, true, output);
+    const UnaccentStep rest = function(text + copy.step.read, size - copy.step.read,
+                                       output + copy.step.written, copy.state, false);
+    copy.step = {copy.step.read + rest.read, copy.step.written + rest.written};
+    return copy;
+}
+
+bool SameCopy(const Copy& copy, const Copy& plain, const std::uint8_t* converted,
+              const std::uint8_t* expected) {
+    return copy.step.read == plain.step.read && copy.step.written == plain.step.written &&
+           copy.state == plain.state && Same(converted, expected, plain.step.written);
 }
 
 void CheckUtf8Text(Tally& tally, const std::vector<Utf8UnaccentVersion>& versions,
@@ -229,12 +267,18 @@ void CheckUtf8Text(Tally& tally, const std::vector<Utf8UnaccentVersion>& version
         const Copy plain = Convert(versions.front().function, text, size, more_follows, expected);
         for (const Utf8UnaccentVersion& version : versions) {
             const Copy copy = Convert(version.function, text, size, more_follows, converted);
-            tally.Check(copy.step.read == plain.step.read &&
-                            copy.step.written == plain.step.written &&
-                            copy.previous == plain.previous &&
-                            Same(converted, expected, plain.step.written),
-                        version.name, what, size);
+            tally.Check(SameCopy(copy, plain, converted, expected), version.name, what, size);
         }
+    }
+}
+
+void CheckUtf8TextInTwo(Tally& tally, const std::vector<Utf8UnaccentVersion>& versions,
+                        const std::uint8_t* text, std::size_t size, std::size_t cut) {
+    static std::uint8_t expected[1024], converted[1024];
+    const Copy plain = ConvertInTwo(versions.front().function, text, size, cut, expected);
+    for (const Utf8UnaccentVersion& version : versions) {
+        const Copy copy = ConvertInTwo(version.function, text, size, cut, converted);
+        tally.Check(SameCopy(copy, plain, converted, expected), version.name, "two calls", size);
     }
 }
 
@@ -242,13 +286,19 @@ void CheckUtf8Versions(Tally& tally) {
     static std::uint8_t text[1024];
     for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
         const std::vector<Utf8UnaccentVersion> versions = FindUtf8UnaccentVersions(letters);
-        // Each piece at each place of a text of plain letters, ending at each length.
+        // Each piece at each place of a text of plain letters, ending at each length, and cut
+        // into two calls at each of its bytes.
         for (const std::string_view piece : kPieces) {
             for (std::size_t place = 0; place < 140; ++place) {
                 for (std::size_t size = place + piece.size(); size < 220; size += 13) {
                     memset(text, 'a', size);
                     memcpy(text + place, piece.data(), piece.size());
                     CheckUtf8Text(tally, versions, text, size, "a piece");
+                }
+                memset(text, 'e', 220);
+                memcpy(text + place, piece.data(), piece.size());
+                for (std::size_t cut = place; cut <= place + piece.size(); ++cut) {
+                    CheckUtf8TextInTwo(tally, versions, text, 220, cut);
                 }
             }
         }
@@ -266,6 +316,7 @@ void CheckUtf8Versions(Tally& tally) {
                 size += piece.size();
             }
             CheckUtf8Text(tally, versions, text, round % 2 == 0 ? size : 60 + round, "pieces");
+            CheckUtf8TextInTwo(tally, versions, text, size, 60 + round);
         }
     }
 }

@@ -1,14 +1,18 @@
 // The conversion against a reference written apart from it in Python, for each letter set: on
-// generated UTF-8 text of the set's letters, their decomposed forms, other scripts and invalid
-// bytes, and on a short text of every letter in each encoding, cut at every place.
+// generated UTF-8 text of the set's letters, their decomposed forms with further marks, other
+// scripts and invalid bytes, and on a short text of every letter and of sequences of marks in
+// each encoding, cut at every place; and the combining classes against Python's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "conversion/combining_classes.h"
+#include "conversion/combining_marks.h"
 #include "conversion/letter_set.h"
 #include "conversion/text_encoding.h"
 #include "conversion/text_unaccenter.h"
@@ -49,6 +53,7 @@ class TextReferenceTest : public ::testing::Test {
                         ReadBytes(folder.PathOf(name + ".txt")).value_or(""),
                         ReadBytes(folder.PathOf(name + "-expected.txt")).value_or("")};
         };
+        combining_classes_ = ReadBytes(folder.PathOf("combining-classes.txt")).value_or("");
         for (const LetterSetName& set : kLetterSetNames) {
             for (const char* kind : {"-mixed", "-unmarked"}) {
                 long_texts_.push_back(
@@ -93,6 +98,8 @@ class TextReferenceTest : public ::testing::Test {
 
     static inline std::vector<Text> long_texts_;
     static inline std::vector<Text> short_texts_;
+    // "CODE_POINT CLASS" lines, the code point in hex, for every class other than 0.
+    static inline std::string combining_classes_;
 };
 
 // The place of the first byte where two texts differ, for a message that shows where.
@@ -130,6 +137,28 @@ TEST_F(TextReferenceTest, EveryLetterInEachEncodingWholeAndCutAtEveryPlace) {
     }
 }
 
+TEST_F(TextReferenceTest, EveryCodePointHasPythonsCombiningClass) {
+    std::istringstream lines(combining_classes_);
+    char32_t code_point = 0;
+    std::size_t listed = 0;
+    for (std::string line; std::getline(lines, line); ++listed) {
+        const char32_t listed_point = static_cast<char32_t>(std::stoul(line, nullptr, 16));
+        const auto listed_class = static_cast<unsigned>(std::stoul(line.substr(line.find(' '))));
+        for (; code_point < listed_point; ++code_point) {
+            ASSERT_EQ(CombiningClassOf(code_point), 0u)
+                << std::hex << "U+" << static_cast<std::uint32_t>(code_point);
+        }
+        ASSERT_EQ(CombiningClassOf(code_point), listed_class)
+            << std::hex << "U+" << static_cast<std::uint32_t>(code_point);
+        ++code_point;
+    }
+    for (; code_point <= 0x10FFFF; ++code_point) {
+        ASSERT_EQ(CombiningClassOf(code_point), 0u)
+            << std::hex << "U+" << static_cast<std::uint32_t>(code_point);
+    }
+    EXPECT_GT(listed, 900u);
+}
+
 TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
     for (const Text& text : long_texts_) {
         const auto versions = SupportedUtf8UnaccentVersions(text.letters);
@@ -139,14 +168,15 @@ TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
             const std::span<const std::uint8_t> part =
                 Bytes(text.input).subspan(start, 20000 + start * 7);
             std::vector<std::uint8_t> plain(part.size());
-            std::uint8_t plain_previous = 'e';
+            const Utf8State after_e = {BaseAfter(text.letters, 'e')};
+            Utf8State plain_state = after_e;
             const UnaccentStep plain_step = versions.front().function(
-                part.data(), part.size(), plain.data(), plain_previous, true);
+                part.data(), part.size(), plain.data(), plain_state, true);
             for (const Utf8UnaccentVersion& version : versions.subspan(1)) {
                 std::vector<std::uint8_t> copy(part.size());
-                std::uint8_t previous = 'e';
+                Utf8State state = after_e;
                 const UnaccentStep step =
-                    version.function(part.data(), part.size(), copy.data(), previous, true);
+                    version.function(part.data(), part.size(), copy.data(), state, true);
                 SCOPED_TRACE(text.name + ", " + std::string(version.name) + " from " +
                              std::to_string(start));
                 EXPECT_EQ(step.read, plain_step.read);
@@ -154,7 +184,7 @@ TEST_F(TextReferenceTest, EveryVectorVersionGivesThePlainLoopsBytes) {
                 EXPECT_TRUE(std::equal(copy.begin(),
                                        copy.begin() + static_cast<std::ptrdiff_t>(step.written),
                                        plain.begin()));
-                EXPECT_EQ(previous, plain_previous);
+                EXPECT_TRUE(state == plain_state) << "the state left to the next call";
             }
         }
     }

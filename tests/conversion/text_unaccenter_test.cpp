@@ -118,13 +118,16 @@ const std::vector<TextCase> kTextCases = {
      TextEncoding::kUtf8, EncodingReason::kValidUtf8, 5},
     {"a further mark stays", TextEncoding::kAuto, "e" + kAcute + kDotBelow, "e" + kDotBelow,
      TextEncoding::kUtf8, EncodingReason::kValidUtf8, 1},
-    {"a mark not right after the letter stays", TextEncoding::kAuto, "e" + kDotBelow + kAcute,
-     "e" + kDotBelow + kAcute, TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
+    {"a mark after a lower class goes too", TextEncoding::kAuto, "e" + kDotBelow + kAcute,
+     "e" + kDotBelow, TextEncoding::kUtf8, EncodingReason::kValidUtf8, 1},
+    {"of two marks of a letter only the first goes", TextEncoding::kAuto,
+     "c" + kCaron + kCaron + "u" + kRing + kRing, "c" + kCaron + "u" + kRing, TextEncoding::kUtf8,
+     EncodingReason::kValidUtf8, 2},
     {"a mark that makes no Czech letter stays", TextEncoding::kAuto,
      "a" + kCaron + "u" + kCaron + "c" + kRing, "a" + kCaron + "u" + kCaron + "c" + kRing,
      TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
-    {"a mark after a plain letter just written goes too", TextEncoding::kAuto,
-     "\xC3\xA9" + kAcute + "e" + kAcute + kCaron, "ee", TextEncoding::kUtf8,
+    {"a mark after a precomposed letter, or after the mark that went, stays", TextEncoding::kAuto,
+     "\xC3\xA9" + kAcute + "e" + kAcute + kCaron, "e" + kAcute + "e" + kCaron, TextEncoding::kUtf8,
      EncodingReason::kValidUtf8, 2},
     {"a mark at the start stays", TextEncoding::kAuto, kCaron + "x", kCaron + "x",
      TextEncoding::kUtf8, EncodingReason::kValidUtf8, 0},
@@ -186,14 +189,30 @@ const std::vector<TextCase> kTextCases = {
      "d\xC5\xBA",
      "Lubomir Lodz", TextEncoding::kUtf8, EncodingReason::kValidUtf8, 5,
      LetterSet::kCentralEuropean},
-    {"central-european: decomposed, a mark after a dropped one", TextEncoding::kUtf8,
+    {"central-european: decomposed, a mark after the one that went", TextEncoding::kUtf8,
      "L\xCC\x8C"
      "a\xCC\xA8"
      "z\xCC\x87\xCC\x8C"
      "o\xCC\x8A",
-     "Laz"
+     "Laz\xCC\x8C"
      "o\xCC\x8A",
      TextEncoding::kUtf8, EncodingReason::kNamed, 3, LetterSet::kCentralEuropean},
+    {"central-european: the cedilla before a caron makes ç", TextEncoding::kUtf8,
+     "c\xCC\xA7\xCC\x8C", "c\xCC\x8C", TextEncoding::kUtf8, EncodingReason::kNamed, 1,
+     LetterSet::kCentralEuropean},
+    {"czech: a caron after a cedilla makes č", TextEncoding::kUtf8, "c\xCC\xA7\xCC\x8C",
+     "c\xCC\xA7", TextEncoding::kUtf8, EncodingReason::kNamed, 1},
+    {"UTF-16LE: two carons, a caron after a dot below and after U+1D167", TextEncoding::kUtf16Le,
+     "c\0\x0C\x03\x0C\x03"
+     "e\0\x23\x03\x0C\x03"
+     "e\0\x34\xD8\x67\xDD\x0C\x03"s,
+     "c\0\x0C\x03"
+     "e\0\x23\x03"
+     "e\0\x34\xD8\x67\xDD"s,
+     TextEncoding::kUtf16Le, EncodingReason::kNamed, 3},
+    {"UTF-16LE: an unpaired surrogate between stops the mark", TextEncoding::kUtf16Le,
+     "e\0\x34\xD8\x0C\x03"s, "e\0\x34\xD8\x0C\x03"s, TextEncoding::kUtf16Le, EncodingReason::kNamed,
+     0},
     {"central-european: the names in Windows-1250", TextEncoding::kAuto,
      "\xBCubom\xEDr \xA3\xF3"
      "d\x9F",

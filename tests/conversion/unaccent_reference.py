@@ -8,7 +8,10 @@ other scripts and invalid bytes, and writes each with the copy it must give.
         FOLDER/SET-short-ENCODING.txt                      every letter in every form, in
                                                            utf-8, utf-16le, utf-16be,
                                                            windows-1250 and iso-8859-2
-        each with the copy it must give, FOLDER/NAME-expected.txt
+        each with the copy it must give, FOLDER/NAME-expected.txt; and
+        FOLDER/combining-classes.txt                       "CODE_POINT CLASS" in hex and
+                                                           decimal for every code point of a
+                                                           class other than 0
 """
 import random
 import re
@@ -38,7 +41,15 @@ WORDS = ["příliš", "žluťoučký", "kůň", "úpěl", "ďábelské", "ódy",
          "😀", "🇨🇿", "\u00a0", "\t", "\r\n", "\n", " ", "plain", "A", "e", "Ľubomír", "Łódź",
          "Świętokrzyskie", "Győr", "Kraków", "Ţară", "Đakovo", "Ĺ", "ŕ", "ô", "ä", "ß"]
 MARKS = ["\u0301", "\u030c", "\u030a", "\u0323", "\u0308", "\u0300", "\u0328", "\u0307",
-         "\u030b", "\u0327", "\u0302", "\u0306", "\u0335"]
+         "\u030b", "\u0327", "\u0302", "\u0306", "\u0335", "\u0315", "\u0345", "\u034f",
+         "\u0591", "\u1dca", "\u20d7", "\U0001d167"]
+# Sequences of marks after a letter, each in the copy of every encoding's short text.
+MARK_SEQUENCES = ["c\u030c\u030c", "e\u0323\u0301", "e\u0301\u0323", "c\u0327\u030c",
+                  "c\u030c\u0327", "a\u0328\u0301", "s\u0301\u030c", "u\u030a\u030a",
+                  "e\u0335\u030c", "e\u034f\u030c", "e\u0315\u0301", "e\u20d7\u030c",
+                  "e\u1dca\u030c", "e\U0001d167\u030c", "e\u0591\u0301", "e\u20ac\u0301",
+                  "\u00e9\u0301", "E\u0323\u030c", "e\u0323\u0323\u030c", "e\u0345\u0301",
+                  "y\u0301\u0301\u0301", "z\u0307\u030c", "\u010d\u030c"]
 BASES = "ACDEINORSTUYZacdeinorstuyzbxqLlGg"
 
 
@@ -77,24 +88,39 @@ def plain_of(character, letters):
 
 
 def unaccented(data, letters):
+    """The copy: each letter of the set made plain, and after a plain letter the one mark that
+    canonical composition joins to it into a letter of the set dropped. A mark is blocked from
+    the letter by a mark between them of a combining class as high as its own, and a starter
+    (any other character, or a byte that starts no valid sequence) ends the letter's marks."""
     copy = bytearray()
+    base = None  # the plain letter that a mark may still join, and the highest class since it
+    highest = 0
     index = 0
     while index < len(data):
         decoded = decode_one(data, index)
         if decoded is None:
             copy.append(data[index])
+            base = None
             index += 1
             continue
         character, length = decoded
+        index += length
         plain = plain_of(character, letters)
         if plain is not None:
             copy += plain.encode()
-        elif (unicodedata.combining(character) and copy and copy[-1] < 0x80
-              and unicodedata.normalize("NFC", chr(copy[-1]) + character) in letters):
-            pass  # the mark that makes the character just written a letter of the set
+            base = None
+            continue
+        combining = unicodedata.combining(character)
+        if combining == 0:
+            base = character if character < "\x80" else None
+            highest = 0
+        elif (base is not None and highest < combining
+              and unicodedata.normalize("NFC", base + character) in letters):
+            base = None  # the mark that makes the letter
+            continue
         else:
-            copy += data[index:index + length]
-        index += length
+            highest = max(highest, combining)
+        copy += character.encode()
     return bytes(copy)
 
 
@@ -118,11 +144,20 @@ def short_text():
     every = LETTER_SETS["central-european"]
     decomposed = "".join(unicodedata.normalize("NFD", letter) + " " for letter in every)
     return (every + " " + decomposed + " ".join(WORDS) + " e\u030c\u0301 L\u030c\u0328 "
-            + "x\u0301 o\u030a č\u030c")
+            + "x\u0301 o\u030a č\u030c " + " ".join(MARK_SEQUENCES))
+
+
+def write_combining_classes(folder):
+    with open(f"{folder}/combining-classes.txt", "w") as file:
+        for code_point in range(sys.maxunicode + 1):
+            combining = unicodedata.combining(chr(code_point))
+            if combining:
+                file.write(f"{code_point:X} {combining}\n")
 
 
 def main():
     folder = sys.argv[1]
+    write_combining_classes(folder)
     short = short_text()
     for set_name, letters in LETTER_SETS.items():
         rng = random.Random(20261218)
