@@ -1,11 +1,15 @@
 # The front door: each target does all set-up on a fresh Debian 12 machine first.
-.PHONY: run test bench fuzz dist setup
+.PHONY: run test check bench fuzz dist setup
 
 run: setup
 	scripts/run.sh
 
 test: setup
 	scripts/test.sh
+
+# The quick loop while changing code: the native preset's build and tests, in about a minute.
+check: setup
+	scripts/check.sh
 
 bench: setup
 	scripts/bench.sh
