@@ -1,12 +1,12 @@
 // The application object over the thread's message queue.
-#include "platform/forms/application.h"
+#include "forms/application.h"
 
 #include <commctrl.h>
 
 #include <new>
 
-#include "platform/forms/form.h"
-#include "platform/forms/message_box.h"
+#include "forms/form.h"
+#include "forms/message_box.h"
 #include "platform/win32_text.h"
 #include "resources/resource_ids.h"
 

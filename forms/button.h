@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/forms/control.h"
-#include "platform/forms/form_layout.h"
+#include "forms/control.h"
+#include "forms/form_layout.h"
 
 namespace holovar::forms {
 

@@ -1,7 +1,7 @@
 // Push buttons are BUTTON controls; the form's dialog handling knows the default one.
-#include "platform/forms/button.h"
+#include "forms/button.h"
 
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
 namespace holovar::forms {
 

@@ -2,7 +2,7 @@
 // many lines as its width needs.
 #pragma once
 
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
 namespace holovar::forms {
 

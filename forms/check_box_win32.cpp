@@ -1,8 +1,8 @@
 // Check boxes are BUTTON controls that tick and untick themselves when clicked; the form's
 // dialog handling gives them their access key.
-#include "platform/forms/check_box.h"
+#include "forms/check_box.h"
 
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
 namespace holovar::forms {
 

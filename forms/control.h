@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forms/form_layout.h"
-#include "platform/forms/window.h"
+#include "forms/form_layout.h"
+#include "forms/window.h"
 #include "platform/win32.h"
 
 namespace holovar::forms {

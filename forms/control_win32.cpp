@@ -1,11 +1,11 @@
 // Controls made with CreateWindowExW and subclassed, so that the layer sees their messages.
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
 #include <algorithm>
 
-#include "platform/forms/form.h"
-#include "platform/forms/window_error.h"
-#include "platform/forms/window_text.h"
+#include "forms/form.h"
+#include "forms/window_error.h"
+#include "forms/window_text.h"
 #include "platform/win32_text.h"
 
 namespace holovar::forms {

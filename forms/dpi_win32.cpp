@@ -1,8 +1,8 @@
 // GetDpiForWindow where the system has it (Windows 10 and later), else the device context's.
-#include "platform/forms/dpi.h"
+#include "forms/dpi.h"
 
-#include "platform/forms/form_layout.h"
-#include "platform/forms/window_handles.h"
+#include "forms/form_layout.h"
+#include "forms/window_handles.h"
 
 namespace holovar::forms {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
 namespace holovar::forms {
 

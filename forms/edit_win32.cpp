@@ -1,7 +1,7 @@
 // Edit boxes are EDIT controls; EN_CHANGE comes for typing and for WM_SETTEXT alike.
-#include "platform/forms/edit.h"
+#include "forms/edit.h"
 
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
 namespace holovar::forms {
 

@@ -1,8 +1,8 @@
 // The fonts of a layout, made for the screen's resolution.
 #pragma once
 
-#include "platform/forms/form_layout.h"
-#include "platform/forms/window_handles.h"
+#include "forms/form_layout.h"
+#include "forms/window_handles.h"
 
 namespace holovar::forms {
 

@@ -1,11 +1,11 @@
 // Fonts through CreateFontIndirectW, the face name converted exactly.
-#include "platform/forms/font.h"
+#include "forms/font.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/forms/dpi.h"
-#include "platform/forms/window_error.h"
+#include "forms/dpi.h"
+#include "forms/window_error.h"
 #include "platform/win32_text.h"
 
 namespace holovar::forms {

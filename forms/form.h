@@ -13,16 +13,16 @@
 #include <variant>
 #include <vector>
 
-#include "platform/forms/button.h"
-#include "platform/forms/check_box.h"
-#include "platform/forms/control.h"
-#include "platform/forms/edit.h"
-#include "platform/forms/form_layout.h"
-#include "platform/forms/image.h"
-#include "platform/forms/label.h"
-#include "platform/forms/panel.h"
-#include "platform/forms/window.h"
-#include "platform/forms/window_handles.h"
+#include "forms/button.h"
+#include "forms/check_box.h"
+#include "forms/control.h"
+#include "forms/edit.h"
+#include "forms/form_layout.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/panel.h"
+#include "forms/window.h"
+#include "forms/window_handles.h"
 #include "platform/win32.h"
 
 namespace holovar::forms {

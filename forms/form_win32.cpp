@@ -1,6 +1,6 @@
 // Forms are windows of our own dialog class, so the system's dialog handling (tab order, the
 // default button, the focus kept across activation) works for the controls made on them.
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
 #include <shellapi.h>
 
@@ -9,11 +9,11 @@
 #include <numeric>
 #include <tuple>
 
-#include "platform/forms/application.h"
-#include "platform/forms/dpi.h"
-#include "platform/forms/font.h"
-#include "platform/forms/window_error.h"
-#include "platform/forms/window_text.h"
+#include "forms/application.h"
+#include "forms/dpi.h"
+#include "forms/font.h"
+#include "forms/window_error.h"
+#include "forms/window_text.h"
 #include "platform/win32_text.h"
 
 namespace holovar::forms {

@@ -1,8 +1,8 @@
 // An image showing an icon of the program file, stretched to the image's size.
 #pragma once
 
-#include "platform/forms/control.h"
-#include "platform/forms/window_handles.h"
+#include "forms/control.h"
+#include "forms/window_handles.h"
 
 namespace holovar::forms {
 

@@ -1,8 +1,8 @@
 // Images are STATIC icon controls that draw their icon at the control's own size.
-#include "platform/forms/image.h"
+#include "forms/image.h"
 
-#include "platform/forms/form.h"
-#include "platform/forms/window_error.h"
+#include "forms/form.h"
+#include "forms/window_error.h"
 
 namespace holovar::forms {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "platform/forms/control.h"
-#include "platform/forms/form_layout.h"
-#include "platform/forms/window_handles.h"
+#include "forms/control.h"
+#include "forms/form_layout.h"
+#include "forms/window_handles.h"
 
 namespace holovar::forms {
 

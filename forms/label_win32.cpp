@@ -1,11 +1,11 @@
 // Labels are STATIC controls with SS_NOTIFY, so that they see the mouse and report clicks.
-#include "platform/forms/label.h"
+#include "forms/label.h"
 
 #include <string>
 
-#include "platform/forms/font.h"
-#include "platform/forms/form.h"
-#include "platform/forms/window_text.h"
+#include "forms/font.h"
+#include "forms/form.h"
+#include "forms/window_text.h"
 
 namespace holovar::forms {
 

@@ -1,7 +1,7 @@
 // Message boxes through MessageBoxW, the texts converted exactly.
-#include "platform/forms/message_box.h"
+#include "forms/message_box.h"
 
-#include "platform/forms/window_error.h"
+#include "forms/window_error.h"
 #include "platform/win32_text.h"
 
 namespace holovar::forms {

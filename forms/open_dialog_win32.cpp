@@ -1,5 +1,5 @@
 // The open-file dialog through GetOpenFileNameW, its texts converted exactly.
-#include "platform/forms/open_dialog.h"
+#include "forms/open_dialog.h"
 
 // The common dialogs' header needs <windows.h> before it.
 #include "platform/win32.h"
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/forms/form.h"
+#include "forms/form.h"
 #include "platform/win32_text.h"
 
 namespace holovar::forms {

@@ -2,7 +2,7 @@
 // beneath the components that the layout puts in it.
 #pragma once
 
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
 namespace holovar::forms {
 

@@ -1,7 +1,7 @@
 // Panels are STATIC etched frames, whose edge is a lowered outer and a raised inner bevel.
-#include "platform/forms/panel.h"
+#include "forms/panel.h"
 
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
 namespace holovar::forms {
 

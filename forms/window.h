@@ -2,7 +2,7 @@
 // layer's one window procedure, which finds the object and keeps exceptions on our side of it.
 #pragma once
 
-#include "platform/forms/window_handles.h"
+#include "forms/window_handles.h"
 #include "platform/win32.h"
 
 namespace holovar::forms {

@@ -1,5 +1,5 @@
 // Window errors carry the system's own code.
-#include "platform/forms/window_error.h"
+#include "forms/window_error.h"
 
 #include <system_error>
 

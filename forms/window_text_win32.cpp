@@ -1,7 +1,7 @@
 // Window texts through the W functions, converted exactly.
-#include "platform/forms/window_text.h"
+#include "forms/window_text.h"
 
-#include "platform/forms/window_error.h"
+#include "forms/window_error.h"
 #include "platform/win32_text.h"
 
 namespace holovar::forms {

@@ -1,9 +1,9 @@
 // The one window procedure, which finds a window's object through GWLP_USERDATA.
-#include "platform/forms/window.h"
+#include "forms/window.h"
 
 #include <exception>
 
-#include "platform/forms/application.h"
+#include "forms/application.h"
 
 namespace holovar::forms {
 

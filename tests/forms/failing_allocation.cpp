@@ -1,6 +1,6 @@
 // The program's operator new and delete over malloc and free, with one allocation failing on
 // request.
-#include "tests/platform/forms/failing_allocation.h"
+#include "tests/forms/failing_allocation.h"
 
 #include <cstdlib>
 #include <new>

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/dpi.h"
-#include "platform/forms/message_box.h"
+#include "forms/dpi.h"
+#include "forms/message_box.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
-#include "tests/platform/forms/failing_allocation.h"
-#include "tests/platform/forms/test_forms.h"
+#include "tests/forms/failing_allocation.h"
+#include "tests/forms/test_forms.h"
 #include "tests/windows/dialog_watcher.h"
 #include "tests/windows/handle_events.h"
 #include "tests/windows/timed_steps.h"

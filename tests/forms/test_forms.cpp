@@ -1,5 +1,5 @@
 // The layouts of the test forms, at 120 pixels per inch.
-#include "tests/platform/forms/test_forms.h"
+#include "tests/forms/test_forms.h"
 
 #include <stdexcept>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/application.h"
-#include "platform/forms/form.h"
+#include "forms/application.h"
+#include "forms/form.h"
 
 namespace holovar {
 
