@@ -1,11 +1,11 @@
 // Windows-1250 to and from Unicode, by the code page's own table. The five bytes that the
 // code page leaves undefined (81 83 88 90 98) stand for the control characters of the same
 // value, as Windows converts them.
-#include "platform/windows1250.h"
+#include "codepage/windows1250.h"
 
 #include <algorithm>
 
-namespace holovar::platform {
+namespace holovar {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string Windows1250FromUtf16(std::u16string_view text) {
     return out;
 }
 
-}  // namespace holovar::platform
+}  // namespace holovar

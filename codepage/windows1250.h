@@ -1,4 +1,5 @@
-// Windows-1250, the encoding of language files without a byte-order mark, to and from UTF-16.
+// Windows-1250, the code page of the letter tables and of language files without a byte-order
+// mark: its table, and its text to and from UTF-16.
 // Nothing is mapped to a look-alike: a character that Windows-1250 cannot hold becomes "?".
 #pragma once
 
@@ -6,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace holovar::platform {
+namespace holovar {
 
 // The code points of the bytes 80 to FF.
 inline constexpr std::array<char16_t, 128> kWindows1250UpperHalf = {
@@ -31,4 +32,4 @@ inline constexpr std::array<char16_t, 128> kWindows1250UpperHalf = {
 std::u16string Utf16FromWindows1250(std::string_view text);
 std::string Windows1250FromUtf16(std::u16string_view text);
 
-}  // namespace holovar::platform
+}  // namespace holovar

@@ -1,12 +1,12 @@
 // Windows-1250 to and from UTF-16: exact, and "?" for what the code page cannot hold.
-#include "platform/windows1250.h"
+#include "codepage/windows1250.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-namespace holovar::platform {
+namespace holovar {
 namespace {
 
 struct CodeCase {
@@ -62,4 +62,4 @@ TEST(Windows1250, WritesAQuestionMarkForCharactersItCannotHold) {
 }
 
 }  // namespace
-}  // namespace holovar::platform
+}  // namespace holovar
