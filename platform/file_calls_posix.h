@@ -1,5 +1,5 @@
 // The system calls of the POSIX byte files, in one place: a test program may link failing
-// versions in their stead (file_faults.h), while the programs get the plain calls.
+// versions in their stead (tests/file_faults/), while the programs get the plain calls.
 #pragma once
 
 #include <sys/stat.h>

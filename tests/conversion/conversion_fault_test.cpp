@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
-#include "platform/file_faults.h"
 #include "tests/conversion/run_samples.h"
-#include "tests/support/injected_faults.h"
+#include "tests/file_faults/file_faults.h"
+#include "tests/file_faults/injected_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {

@@ -1,5 +1,5 @@
 // The counting of the byte files' system calls in test programs, the same on every system.
-#include "platform/file_faults.h"
+#include "tests/file_faults/file_faults.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // For test programs only: the byte files' system calls counted, and one of them made to fail
 // with a chosen system error. Linking holovar_file_faults puts these calls in the place of the
-// plain ones (file_calls_*.h); the programs themselves never contain them.
+// plain ones (platform/file_calls_*.h); the programs themselves never contain them.
 #pragma once
 
 #include <cstddef>

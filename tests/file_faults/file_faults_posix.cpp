@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/file_calls_posix.h"
-#include "platform/file_faults.h"
+#include "tests/file_faults/file_faults.h"
 
 namespace holovar::platform {
 

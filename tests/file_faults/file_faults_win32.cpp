@@ -1,9 +1,9 @@
 // Test programs' versions of the Win32 byte files' system calls: counted, and the chosen one
 // failed with its error code.
 #include "platform/file_calls_win32.h"
-#include "platform/file_faults.h"
-#include "platform/handle_values_win32.h"
 #include "platform/win32.h"
+#include "tests/file_faults/file_faults.h"
+#include "tests/support/handle_values_win32.h"
 
 namespace holovar::platform {
 
@@ -96,7 +96,7 @@ std::uint32_t SystemErrorCode(SystemError error) {
 
 std::size_t OpenFileCount() {
     std::size_t count = 0;
-    ForEachHandle([&](HANDLE handle) {
+    test_support::ForEachHandle([&](HANDLE handle) {
         if (::GetFileType(handle) == FILE_TYPE_DISK) ++count;
     });
     return count;

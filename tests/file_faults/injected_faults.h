@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/file_faults.h"
+#include "tests/file_faults/file_faults.h"
 
 namespace holovar::test_support {
 

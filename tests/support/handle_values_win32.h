@@ -6,7 +6,7 @@
 
 #include "platform/win32.h"
 
-namespace holovar::platform {
+namespace holovar::test_support {
 
 // Calls `visit` with each handle that the process holds. Handle values are multiples of 4,
 // handed out from the lowest free one, so a long run of values that name nothing ends the table.
@@ -25,4 +25,4 @@ void ForEachHandle(Visit visit) {
     }
 }
 
-}  // namespace holovar::platform
+}  // namespace holovar::test_support
