@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/byte_file.h"
+#include "platform/byte_file_system.h"
 #include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
 #include "platform/path_parts.h"

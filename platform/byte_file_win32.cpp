@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/byte_file.h"
+#include "platform/byte_file_system.h"
 #include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/long_path_win32.h"
