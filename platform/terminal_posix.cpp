@@ -11,6 +11,7 @@
 
 #include "platform/io_error.h"
 #include "platform/terminal.h"
+#include "platform/terminal_system.h"
 
 namespace holovar::platform {
 

@@ -5,6 +5,7 @@
 
 #include "platform/io_error.h"
 #include "platform/terminal.h"
+#include "platform/terminal_system.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 
