@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/io_error.h"
+#include "platform/retry_after_signal_posix.h"
 #include "platform/terminal.h"
 #include "platform/terminal_system.h"
 
@@ -89,9 +90,9 @@ bool IsTerminal(Stream stream) { return ::isatty(Descriptor(stream)) == 1; }
 bool WriteText(Stream stream, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t count = ::write(Descriptor(stream), text.data() + done, text.size() - done);
+        const ssize_t count = RetryAfterSignal(-1, ::write, Descriptor(stream), text.data() + done,
+                                               text.size() - done);
         if (count < 0) {
-            if (errno == EINTR) continue;
             if (stream == Stream::kOutput && errno == EPIPE) detail::EndForClosedPipe();
             return false;
         }
