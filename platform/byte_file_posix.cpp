@@ -355,7 +355,7 @@ OpenedFile OpenForReading(std::string_view path, bool streams_too) {
     // Only a hint for the read-ahead, which a file read in one call has no use for; the reading
     // works the same without it.
     if (status.st_size > static_cast<off_t>(kByteFileBufferSize)) {
-        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        static_cast<void>(file_calls::AdviseSequential(fd));
     }
     return Opened(fd, status);
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
 #include "platform/retry_after_signal_posix.h"
 #include "platform/terminal.h"
@@ -53,7 +54,7 @@ void PrepareStandardStreams() {
 
 NativeFile OpenStandardInput() {
     if (standard_input_closed) ThrowIoError(EBADF);
-    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int fd = file_calls::Duplicate(STDIN_FILENO);
     if (fd < 0) ThrowLastIoError();
     return fd;
 }
@@ -61,8 +62,9 @@ NativeFile OpenStandardInput() {
 bool IsStandardOutput(std::string_view path) {
     struct stat named {};
     struct stat output {};
-    return ::stat(std::string(path).c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
-           named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+    return file_calls::Stat(std::string(path).c_str(), &named) == 0 &&
+           file_calls::Fstat(STDOUT_FILENO, &output) == 0 && named.st_dev == output.st_dev &&
+           named.st_ino == output.st_ino;
 }
 
 namespace detail {

@@ -18,6 +18,7 @@ enum class FileCall {
     kWrite,
     kName,         // giving a file a name or taking it away: linking, renaming, removing
     kReserve,      // reserving a file's room on the disk, or giving back what it did not take
+    kHint,         // telling the system how a file will be read, which reads the same without
     kPermissions,  // giving a new file a group, permission bits or an ACL, or reading an ACL
     kLock,         // locking a file, or trying whether another holds a lock on it
     kFolderPath,   // asking an open folder for its own path (on Windows)

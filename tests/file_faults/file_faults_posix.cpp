@@ -43,6 +43,8 @@ int OpenAt(int folder, const char* name, int flags, mode_t mode) {
     return Fails(FileCall::kOpen) ? -1 : ::openat(folder, name, flags, mode);
 }
 
+int Duplicate(int fd) { return Fails(FileCall::kOpen) ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+
 int Fstat(int fd, struct stat* status) {
     return Fails(FileCall::kStatus) ? -1 : ::fstat(fd, status);
 }
@@ -111,6 +113,11 @@ int Fchmod(int fd, mode_t mode) { return Fails(FileCall::kPermissions) ? -1 : ::
 
 int Fallocate(int fd, off_t length) {
     return Fails(FileCall::kReserve) ? -1 : ::fallocate(fd, 0, 0, length);
+}
+
+int AdviseSequential(int fd) {
+    const std::optional<std::uint32_t> code = file_faults::CountCall(FileCall::kHint);
+    return code ? static_cast<int>(*code) : ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 int Ftruncate(int fd, off_t length) {

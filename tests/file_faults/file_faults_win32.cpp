@@ -46,6 +46,12 @@ DWORD GetFileType(HANDLE file) {
     return Fails(FileCall::kStatus) ? FILE_TYPE_UNKNOWN : ::GetFileType(file);
 }
 
+BOOL DuplicateHandle(HANDLE file, HANDLE* own) {
+    if (Fails(FileCall::kOpen)) return FALSE;
+    return ::DuplicateHandle(::GetCurrentProcess(), file, ::GetCurrentProcess(), own, 0, FALSE,
+                             DUPLICATE_SAME_ACCESS);
+}
+
 BOOL DeleteFileW(LPCWSTR path) { return Fails(FileCall::kName) ? FALSE : ::DeleteFileW(path); }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
