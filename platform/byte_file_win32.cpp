@@ -281,7 +281,7 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
         ThrowLastIoError();
     }
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
-    if (written == 0) throw IoError(IoErrorText(ERROR_DISK_FULL), ERROR_DISK_FULL);
+    if (written == 0) ThrowIoError(ERROR_DISK_FULL);
     return written;
 }
 
