@@ -2,7 +2,6 @@
 // and writes from the callers' own buffers, so that no byte is copied on the way.
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -13,24 +12,15 @@
 #include <string_view>
 
 #include "platform/io_error.h"
+#include "platform/native_file.h"
 
 namespace holovar::platform {
-
-// A HANDLE on Windows, a file descriptor on POSIX.
-using NativeFile = std::intptr_t;
 
 // The error of an input that is no regular file: a pipe, a device or a socket.
 inline constexpr std::string_view kNotARegularFileText = "Not a regular file";
 
 // The error of a copy whose name holds its own input, through another name or a link too.
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
-
-// Which file of which volume (device) a file is.
-struct FileIdentity {
-    std::uint64_t volume = 0;
-    std::uint64_t index = 0;
-    auto operator<=>(const FileIdentity&) const = default;
-};
 
 // The files that a front end's runs read, by identity, each with its name as the front end
 // names it: no copy of any of the runs replaces one of them.

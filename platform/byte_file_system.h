@@ -8,7 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_file.h"
+#include "platform/native_file.h"
+
+namespace holovar::platform {
+
+// Of byte_file.h, which the system halves include for what they do with them.
+class InputFiles;
+enum class AtAStream;
+
+}  // namespace holovar::platform
 
 namespace holovar::platform::detail {
 

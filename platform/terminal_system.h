@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/byte_file.h"
+#include "platform/native_file.h"
 
 namespace holovar::platform::detail {
 
