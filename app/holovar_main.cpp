@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "conversion/product_name.h"
+#include "forms/application.h"
 #include "platform/command_line.h"
-#include "platform/forms/application.h"
 #include "platform/win32.h"
 #include "windows/hlform.h"
 

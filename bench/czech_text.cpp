@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "codepage/windows1250.h"
 #include "platform/utf8.h"
-#include "platform/windows1250.h"
 
 namespace holovar::bench {
 
@@ -125,7 +125,7 @@ class TextSource {
             block += u"\r\n";
         }
         block += u"\r\n";
-        return platform::Windows1250FromUtf16(block);
+        return Windows1250FromUtf16(block);
     }
 
   private:
@@ -170,17 +170,15 @@ class TextSource {
 
 }  // namespace
 
-std::string AccentedLetters() { return platform::Windows1250FromUtf16(kAccented); }
+std::string AccentedLetters() { return Windows1250FromUtf16(kAccented); }
 
-std::string PlainLetters() { return platform::Windows1250FromUtf16(kPlain); }
+std::string PlainLetters() { return Windows1250FromUtf16(kPlain); }
 
 std::string CentralEuropeanAccentedLetters() {
-    return platform::Windows1250FromUtf16(kCentralEuropeanAccented);
+    return Windows1250FromUtf16(kCentralEuropeanAccented);
 }
 
-std::string CentralEuropeanPlainLetters() {
-    return platform::Windows1250FromUtf16(kCentralEuropeanPlain);
-}
+std::string CentralEuropeanPlainLetters() { return Windows1250FromUtf16(kCentralEuropeanPlain); }
 
 namespace {
 
@@ -213,7 +211,7 @@ namespace {
 
 // Windows-1250 text in UTF-8 of the form asked for.
 std::string Utf8Of(std::string_view windows1250, Utf8Form form) {
-    std::u16string text = platform::Utf16FromWindows1250(windows1250);
+    std::u16string text = Utf16FromWindows1250(windows1250);
     if (form == Utf8Form::kDecomposed) {
         std::u16string decomposed;
         for (const char16_t unit : text) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "conversion/product_name.h"
+#include "forms/application.h"
 #include "platform/command_line.h"
-#include "platform/forms/application.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "windows/hlform.h"

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codepage/windows1250.h"
 #include "conversion/letter_code_points.h"
 #include "conversion/letter_set.h"
-#include "platform/windows1250.h"
 
 namespace holovar {
 
@@ -32,11 +32,11 @@ constexpr std::array<CodePageByte, 20> kIso88592Lower = {{
 }};
 
 constexpr std::array<char16_t, 128> UpperHalfOf(CodePage page) {
-    if (page == CodePage::kWindows1250) return platform::kWindows1250UpperHalf;
+    if (page == CodePage::kWindows1250) return kWindows1250UpperHalf;
     std::array<char16_t, 128> upper{};
     for (const CodePageByte& letter : kIso88592Lower) upper[letter.byte - 0x80] = letter.code_point;
     for (unsigned byte = 0xC0; byte < 0x100; ++byte) {
-        upper[byte - 0x80] = platform::kWindows1250UpperHalf[byte - 0x80];
+        upper[byte - 0x80] = kWindows1250UpperHalf[byte - 0x80];
     }
     return upper;
 }

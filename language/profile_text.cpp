@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
+#include "codepage/windows1250.h"
 #include "platform/utf8.h"
-#include "platform/windows1250.h"
 
 namespace holovar {
 
@@ -36,7 +36,7 @@ std::u16string ProfileTextFromBytes(std::string_view bytes) {
     if (bytes.starts_with(kUtf16BigEndianMark)) {
         return Utf16FromUtf16Bytes(bytes.substr(kUtf16BigEndianMark.size()), true);
     }
-    return platform::Utf16FromWindows1250(bytes);
+    return Utf16FromWindows1250(bytes);
 }
 
 }  // namespace holovar

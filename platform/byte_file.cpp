@@ -7,6 +7,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/byte_file_system.h"
 #include "platform/io_error.h"
 
 namespace holovar::platform {
@@ -99,50 +100,58 @@ ByteReader::ByteReader(std::string_view path) : ByteReader(path, false) {}
 
 ByteReader::ByteReader(std::string_view path, bool streams_too)
     : path_(path),
-      opened_(AboutFile(path, [&] { return detail::OpenForReading(path, streams_too); })) {}
+      opened_(std::make_unique<detail::OpenedFile>(
+          AboutFile(path, [&] { return detail::OpenForReading(path, streams_too); }))) {}
 
 ByteReader::ByteReader(NativeFile file)
-    : opened_(AboutFile(path_, [file] { return detail::Describe(file); })) {}
+    : opened_(std::make_unique<detail::OpenedFile>(
+          AboutFile(path_, [file] { return detail::Describe(file); }))) {}
 
 ByteReader::~ByteReader() {
-    if (opened_.file != detail::kNoFile) detail::Release(opened_.file);
+    if (opened_->file != detail::kNoFile) detail::Release(opened_->file);
 }
 
 std::size_t ByteReader::Read(std::span<std::uint8_t> buffer) {
     return AboutFile(path_,
-                     [&] { return detail::ReadSome(opened_.file, buffer.data(), buffer.size()); });
+                     [&] { return detail::ReadSome(opened_->file, buffer.data(), buffer.size()); });
 }
 
+std::uint64_t ByteReader::Size() const { return opened_->size; }
+
+std::optional<FileIdentity> ByteReader::Identity() const { return opened_->identity; }
+
 void ByteReader::Close() {
-    AboutFile(path_, [&] { detail::CloseChecked(std::exchange(opened_.file, detail::kNoFile)); });
+    AboutFile(path_, [&] { detail::CloseChecked(std::exchange(opened_->file, detail::kNoFile)); });
 }
 
 ByteWriter::ByteWriter(std::string_view path, const ByteReader& original, const InputFiles* inputs,
                        AtAStream at_a_stream)
-    : pending_(AboutFile(path, [&] {
-          return detail::CreateBeside(path, original.opened_, inputs, at_a_stream);
-      })) {}
+    : pending_(std::make_unique<detail::PendingFile>(AboutFile(path, [&] {
+          return detail::CreateBeside(path, *original.opened_, inputs, at_a_stream);
+      }))) {}
 
-ByteWriter::~ByteWriter() { detail::Discard(pending_); }
+ByteWriter::~ByteWriter() { detail::Discard(*pending_); }
 
 void ByteWriter::Write(std::span<const std::uint8_t> bytes) {
-    AboutFile(pending_.path, [&] {
+    AboutFile(pending_->path, [&] {
         while (!bytes.empty()) {
             const std::size_t written =
-                detail::WriteSome(pending_.file, bytes.data(), bytes.size());
-            pending_.written += written;
+                detail::WriteSome(pending_->file, bytes.data(), bytes.size());
+            pending_->written += written;
             bytes = bytes.subspan(written);
         }
     });
 }
 
 void ByteWriter::Reserve(std::uint64_t size) {
-    AboutFile(pending_.path, [&] { detail::Reserve(pending_, size); });
+    AboutFile(pending_->path, [&] { detail::Reserve(*pending_, size); });
 }
 
 void ByteWriter::PutInPlace() {
-    AboutFile(pending_.path, [&] { detail::PutInPlace(pending_); });
+    AboutFile(pending_->path, [&] { detail::PutInPlace(*pending_); });
 }
+
+bool ByteWriter::IsStream() const { return pending_->stream; }
 
 std::optional<std::string> TryReadWholeFile(std::string_view path) {
     if (!IsExistingFile(path)) return std::nullopt;

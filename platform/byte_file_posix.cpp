@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "platform/byte_file.h"
+#include "platform/byte_file_system.h"
 #include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
 #include "platform/path_parts.h"
+#include "platform/retry_after_signal_posix.h"
 
 namespace holovar::platform {
 
@@ -44,19 +46,11 @@ bool LacksTheCall(int code) { return code == EOPNOTSUPP || code == ENOSYS || cod
 
 // The descriptor, or -1 with errno set.
 int OpenRetried(const std::string& path, int flags, mode_t mode) {
-    int fd;
-    do {
-        fd = file_calls::Open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return RetryAfterSignal(-1, file_calls::Open, path.c_str(), flags | O_CLOEXEC, mode);
 }
 
 int OpenAtRetried(int folder, const std::string& name, int flags, mode_t mode) {
-    int fd;
-    do {
-        fd = file_calls::OpenAt(folder, name.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return RetryAfterSignal(-1, file_calls::OpenAt, folder, name.c_str(), flags | O_CLOEXEC, mode);
 }
 
 [[noreturn]] void ThrowAndRelease(int code, int fd) {
@@ -361,7 +355,7 @@ OpenedFile OpenForReading(std::string_view path, bool streams_too) {
     // Only a hint for the read-ahead, which a file read in one call has no use for; the reading
     // works the same without it.
     if (status.st_size > static_cast<off_t>(kByteFileBufferSize)) {
-        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        static_cast<void>(file_calls::AdviseSequential(fd));
     }
     return Opened(fd, status);
 }
@@ -388,19 +382,13 @@ std::optional<FileIdentity> IdentityOf(std::string_view path) {
 }
 
 std::size_t ReadSome(NativeFile file, std::uint8_t* buffer, std::size_t size) {
-    ssize_t count;
-    do {
-        count = file_calls::Read(Descriptor(file), buffer, size);
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = RetryAfterSignal(-1, file_calls::Read, Descriptor(file), buffer, size);
     if (count < 0) ThrowLastIoError();
     return static_cast<std::size_t>(count);
 }
 
 std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t count) {
-    ssize_t written;
-    do {
-        written = file_calls::Write(Descriptor(file), bytes, count);
-    } while (written < 0 && errno == EINTR);
+    const ssize_t written = RetryAfterSignal(-1, file_calls::Write, Descriptor(file), bytes, count);
     if (written < 0) ThrowLastIoError();
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
     if (written == 0) ThrowIoError(ENOSPC);
@@ -412,11 +400,8 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
 // the copy is written without; only a real error, such as a full disk, ends the run.
 void Reserve(PendingFile& pending, std::uint64_t size) {
     if (size == 0 || pending.stream) return;
-    int result;
-    do {
-        result = file_calls::Fallocate(Descriptor(pending.file), static_cast<off_t>(size));
-    } while (result != 0 && errno == EINTR);
-    if (result == 0) {
+    if (RetryAfterSignal(-1, file_calls::Fallocate, Descriptor(pending.file),
+                         static_cast<off_t>(size)) == 0) {
         pending.reserved = size;
     } else if (!LacksTheCall(errno)) {
         ThrowLastIoError();
@@ -476,13 +461,10 @@ void PutInPlace(PendingFile& pending) {
         ReleaseFolder(pending);
         return;
     }
-    if (pending.reserved > pending.written) {
-        int result;
-        do {
-            result = file_calls::Ftruncate(Descriptor(pending.file),
-                                           static_cast<off_t>(pending.written));
-        } while (result != 0 && errno == EINTR);
-        if (result != 0) ThrowLastIoError();
+    if (pending.reserved > pending.written &&
+        RetryAfterSignal(-1, file_calls::Ftruncate, Descriptor(pending.file),
+                         static_cast<off_t>(pending.written)) != 0) {
+        ThrowLastIoError();
     }
     const std::string name = NameOf(pending);
     if (pending.temporary.empty()) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/byte_file.h"
+#include "platform/byte_file_system.h"
 #include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/long_path_win32.h"
@@ -52,6 +53,20 @@ BY_HANDLE_FILE_INFORMATION InformationOn(NativeFile file) {
         ThrowIoError(code);
     }
     return information;
+}
+
+// The kind of the open file `file`, FILE_TYPE_DISK for a file on a disk; it is released when the
+// system cannot tell. FILE_TYPE_UNKNOWN is also the answer for a kind that has no name, which
+// leaves the last error as it was.
+DWORD TypeOf(NativeFile file) {
+    ::SetLastError(NO_ERROR);
+    const DWORD type = file_calls::GetFileType(Handle(file));
+    if (type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR) {
+        const DWORD code = ::GetLastError();
+        detail::Release(file);
+        ThrowIoError(code);
+    }
+    return type;
 }
 
 // Whether the system removes the file as its last handle closes; false with the last error set
@@ -192,11 +207,12 @@ bool OpenStream(detail::PendingFile& pending, const std::wstring& device) {
         file_calls::CreateFileW(device.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastIoError();
-    if (::GetFileType(handle) == FILE_TYPE_DISK) {
-        detail::Release(reinterpret_cast<NativeFile>(handle));
+    const auto file = reinterpret_cast<NativeFile>(handle);
+    if (TypeOf(file) == FILE_TYPE_DISK) {
+        detail::Release(file);
         return false;
     }
-    pending.file = reinterpret_cast<NativeFile>(handle);
+    pending.file = file;
     pending.stream = true;
     return true;
 }
@@ -231,12 +247,8 @@ OpenedFile OpenForReading(std::string_view path, bool) {
         }
     }();
     // A pipe, a console or a serial port would be read without end, or wait for ever.
-    ::SetLastError(NO_ERROR);
-    const DWORD type = file_calls::GetFileType(Handle(file));
-    if (type != FILE_TYPE_DISK) {
-        const DWORD code = ::GetLastError();
+    if (TypeOf(file) != FILE_TYPE_DISK) {
         Release(file);
-        if (code != NO_ERROR) ThrowIoError(code);
         throw IoError(std::string(kNotARegularFileText), 0);
     }
     return Opened(file, InformationOn(file));
@@ -245,7 +257,7 @@ OpenedFile OpenForReading(std::string_view path, bool) {
 OpenedFile Describe(NativeFile file) {
     // A pipe or a console, as standard input may be, is no file of a name, and has no size
     // before its end.
-    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) {
+    if (TypeOf(file) != FILE_TYPE_DISK) {
         OpenedFile opened;
         opened.file = file;
         return opened;
@@ -269,7 +281,7 @@ std::size_t WriteSome(NativeFile file, const std::uint8_t* bytes, std::size_t co
         ThrowLastIoError();
     }
     // A write that takes nothing would be asked again for ever: the disk has no room for it.
-    if (written == 0) throw IoError(IoErrorText(ERROR_DISK_FULL), ERROR_DISK_FULL);
+    if (written == 0) ThrowIoError(ERROR_DISK_FULL);
     return written;
 }
 
@@ -279,7 +291,7 @@ void Reserve(PendingFile&, std::uint64_t) {}
 
 std::optional<FileIdentity> RegularFileIdentity(NativeFile file) {
     BY_HANDLE_FILE_INFORMATION information{};
-    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK ||
+    if (file_calls::GetFileType(Handle(file)) != FILE_TYPE_DISK ||
         !file_calls::GetFileInformationByHandle(Handle(file), &information)) {
         return std::nullopt;
     }

@@ -13,6 +13,7 @@ int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, 
 int OpenAt(int folder, const char* name, int flags, mode_t mode) {
     return ::openat(folder, name, flags, mode);
 }
+int Duplicate(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 int Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
 int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
 int StatAt(int folder, const char* name, struct stat* status, int flags) {
@@ -48,6 +49,7 @@ int SetAccessAcl(int fd, const void* acl, std::size_t size) {
 int Fchown(int fd, gid_t group) { return ::fchown(fd, static_cast<uid_t>(-1), group); }
 int Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int Fallocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }
+int AdviseSequential(int fd) { return ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL); }
 int Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int Close(int fd) { return ::close(fd); }
 

@@ -1,5 +1,5 @@
 // The system calls of the POSIX byte files, in one place: a test program may link failing
-// versions in their stead (file_faults.h), while the programs get the plain calls.
+// versions in their stead (tests/file_faults/), while the programs get the plain calls.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,6 +10,9 @@
 namespace holovar::platform::file_calls {
 
 int Open(const char* path, int flags, mode_t mode);
+// fcntl's F_DUPFD_CLOEXEC: a descriptor of its own for the open file `fd`, which a program that
+// the process starts does not inherit.
+int Duplicate(int fd);
 // openat in the open folder `folder`.
 int OpenAt(int folder, const char* name, int flags, mode_t mode);
 int Fstat(int fd, struct stat* status);
@@ -37,6 +40,9 @@ int SetAccessAcl(int fd, const void* acl, std::size_t size);
 int Fchown(int fd, gid_t group);
 int Fchmod(int fd, mode_t mode);
 int Fallocate(int fd, off_t length);
+// posix_fadvise's hint that the whole file is read from its start on. It sets no errno: its
+// answer is 0 or the error's number.
+int AdviseSequential(int fd);
 int Ftruncate(int fd, off_t length);
 int Close(int fd);
 

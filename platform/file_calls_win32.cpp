@@ -12,6 +12,10 @@ BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION inform
 }
 DWORD GetFileAttributesW(LPCWSTR path) { return ::GetFileAttributesW(path); }
 DWORD GetFileType(HANDLE file) { return ::GetFileType(file); }
+BOOL DuplicateHandle(HANDLE file, HANDLE* own) {
+    return ::DuplicateHandle(::GetCurrentProcess(), file, ::GetCurrentProcess(), own, 0, FALSE,
+                             DUPLICATE_SAME_ACCESS);
+}
 BOOL DeleteFileW(LPCWSTR path) { return ::DeleteFileW(path); }
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done) {
     return ::ReadFile(file, buffer, count, done, nullptr);

@@ -1,5 +1,5 @@
 // The program's shell requests go to ShellExecuteW.
-#include "platform/shell_open.h"
+#include "platform/shell_execute_win32.h"
 
 // After <windows.h>, which it needs.
 #include <shellapi.h>

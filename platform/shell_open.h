@@ -13,10 +13,4 @@ namespace holovar::platform {
 // own affair: nothing is reported back.
 void ShellOpen(HWND owner, std::string_view address);
 
-// The request itself, ShellExecuteW with these arguments, its result ignored. It lives in
-// shell_execute_win32.cpp, which only the program links: a test program links its own
-// definition instead and sees every request without starting a browser or a mail program.
-void ShellExecuteRequest(HWND owner, const wchar_t* verb, const wchar_t* file,
-                         const wchar_t* parameters, const wchar_t* directory, int show);
-
 }  // namespace holovar::platform

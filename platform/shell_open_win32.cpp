@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/shell_execute_win32.h"
 #include "platform/win32_text.h"
 
 namespace holovar::platform {

@@ -1,15 +1,17 @@
 // The filter's standard output, the same on every system.
 #include "platform/terminal.h"
 
+#include "platform/byte_file_system.h"
 #include "platform/io_error.h"
+#include "platform/terminal_system.h"
 
 namespace holovar::platform {
 
 void StandardOutput::Write(std::span<const std::uint8_t> bytes) {
     try {
         while (!bytes.empty()) {
-            bytes = bytes.subspan(::holovar::platform::detail::WriteSome(
-                detail::StandardOutputFile(), bytes.data(), bytes.size()));
+            bytes = bytes.subspan(
+                detail::WriteSome(detail::StandardOutputFile(), bytes.data(), bytes.size()));
         }
     } catch (const IoError& error) {
         // Nothing more of the copy is wanted, and no copy into a file is under way meanwhile.
@@ -20,11 +22,11 @@ void StandardOutput::Write(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<FileIdentity> StandardOutput::RegularFileIdentity() const {
-    return ::holovar::platform::detail::RegularFileIdentity(detail::StandardOutputFile());
+    return detail::RegularFileIdentity(detail::StandardOutputFile());
 }
 
 std::optional<FileIdentity> StandardInputIdentity() {
-    return ::holovar::platform::detail::RegularFileIdentity(detail::StandardInputFile());
+    return detail::RegularFileIdentity(detail::StandardInputFile());
 }
 
 }  // namespace holovar::platform

@@ -40,20 +40,6 @@ std::optional<FileIdentity> StandardInputIdentity();
 // to standard output itself, rather than replace a link there.
 bool IsStandardOutput(std::string_view path);
 
-namespace detail {
-
-// Standard input's and standard output's handles (terminal_posix.cpp, terminal_win32.cpp).
-NativeFile StandardInputFile();
-NativeFile StandardOutputFile();
-
-// Whether a write failed because the pipe's reader went away.
-bool IsClosedPipe(std::uint32_t system_code);
-
-// Ends the program at once and without a word, as a closed pipe ends tr.
-[[noreturn]] void EndForClosedPipe();
-
-}  // namespace detail
-
 // The filter's output: the copy's bytes to standard output as they are. A reader that went
 // away ends the program, as WriteText says.
 class StandardOutput final : public ByteSink {

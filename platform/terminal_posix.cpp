@@ -9,8 +9,11 @@
 #include <csignal>
 #include <string>
 
+#include "platform/file_calls_posix.h"
 #include "platform/io_error.h"
+#include "platform/retry_after_signal_posix.h"
 #include "platform/terminal.h"
+#include "platform/terminal_system.h"
 
 namespace holovar::platform {
 
@@ -51,7 +54,7 @@ void PrepareStandardStreams() {
 
 NativeFile OpenStandardInput() {
     if (standard_input_closed) ThrowIoError(EBADF);
-    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int fd = file_calls::Duplicate(STDIN_FILENO);
     if (fd < 0) ThrowLastIoError();
     return fd;
 }
@@ -59,8 +62,9 @@ NativeFile OpenStandardInput() {
 bool IsStandardOutput(std::string_view path) {
     struct stat named {};
     struct stat output {};
-    return ::stat(std::string(path).c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
-           named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+    return file_calls::Stat(std::string(path).c_str(), &named) == 0 &&
+           file_calls::Fstat(STDOUT_FILENO, &output) == 0 && named.st_dev == output.st_dev &&
+           named.st_ino == output.st_ino;
 }
 
 namespace detail {
@@ -88,9 +92,9 @@ bool IsTerminal(Stream stream) { return ::isatty(Descriptor(stream)) == 1; }
 bool WriteText(Stream stream, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t count = ::write(Descriptor(stream), text.data() + done, text.size() - done);
+        const ssize_t count = RetryAfterSignal(-1, ::write, Descriptor(stream), text.data() + done,
+                                               text.size() - done);
         if (count < 0) {
-            if (errno == EINTR) continue;
             if (stream == Stream::kOutput && errno == EPIPE) detail::EndForClosedPipe();
             return false;
         }

@@ -3,8 +3,10 @@
 // translate line ends as the C library's text mode does.
 #include <string>
 
+#include "platform/file_calls_win32.h"
 #include "platform/io_error.h"
 #include "platform/terminal.h"
+#include "platform/terminal_system.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 
@@ -36,10 +38,7 @@ void PrepareStandardStreams() {}
 
 NativeFile OpenStandardInput() {
     HANDLE own = nullptr;
-    if (!::DuplicateHandle(::GetCurrentProcess(), Handle(Stream::kInput), ::GetCurrentProcess(),
-                           &own, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
-        ThrowLastIoError();
-    }
+    if (!file_calls::DuplicateHandle(Handle(Stream::kInput), &own)) ThrowLastIoError();
     return reinterpret_cast<NativeFile>(own);
 }
 

@@ -1,5 +1,5 @@
-// The one way into <windows.h> for the Win32 halves of platform/: lean, without the min and
-// max macros, for Windows 7 and later.
+// The one way into <windows.h>, for the Win32 halves of platform/, the form layer and every other
+// Win32 source: lean, without the min and max macros, for Windows 7 and later.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN

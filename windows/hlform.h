@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
-#include "platform/forms/application.h"
-#include "platform/forms/form.h"
-#include "platform/forms/open_dialog.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/open_dialog.h"
 #include "windows/copy_messages.h"
 
 namespace holovar {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "conversion/product_name.h"
-#include "platform/forms/form_layout.h"
+#include "forms/form_layout.h"
 #include "windows/hlform.h"
 
 namespace holovar {

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/forms/dpi.h"
+#include "forms/dpi.h"
 
 #include "conversion/product_name.h"
+#include "forms/form_layout.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
-#include "platform/forms/form_layout.h"
 #include "platform/shell_open.h"
 #include "resources/resource_ids.h"
 #include "resources/version.h"

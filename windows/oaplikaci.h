@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forms/application.h"
-#include "platform/forms/form.h"
+#include "forms/application.h"
+#include "forms/form.h"
 
 namespace holovar {
 

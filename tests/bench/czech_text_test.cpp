@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/windows1250.h"
 #include "conversion/unaccent.h"
 #include "platform/utf8.h"
-#include "platform/windows1250.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar::bench {
@@ -71,7 +71,7 @@ TEST_F(CzechTextTest, InUtf8IsTheSameTextAsItsWindows1250Twin) {
         const std::string utf8 = test_support::ReadBytes(utf8_path).value_or("");
         const std::string twin = test_support::ReadBytes(twin_path).value_or("");
         EXPECT_EQ(utf8.size(), size);
-        EXPECT_EQ(platform::Utf8FromUtf16(platform::Utf16FromWindows1250(twin)), utf8);
+        EXPECT_EQ(platform::Utf8FromUtf16(Utf16FromWindows1250(twin)), utf8);
         const std::string text = Text(twin.size(), "czech.txt");
         EXPECT_EQ(twin.substr(0, twin.size() - 3), text.substr(0, twin.size() - 3))
             << "the same text, but for the blanks and line end at its end";

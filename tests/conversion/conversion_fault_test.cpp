@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
-#include "platform/file_faults.h"
 #include "tests/conversion/run_samples.h"
-#include "tests/support/injected_faults.h"
+#include "tests/file_faults/file_faults.h"
+#include "tests/file_faults/injected_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -56,6 +56,8 @@ std::string_view CallName(FileCall call) {
             return "name";
         case FileCall::kReserve:
             return "reserve";
+        case FileCall::kHint:
+            return "read-ahead hint";
         case FileCall::kPermissions:
             return "permissions";
         case FileCall::kLock:
@@ -193,10 +195,11 @@ void ConversionFaultTest::SweepEveryCall(std::string_view what) {
                 // "Nothing is there" answers a question about the copy's name (is it the
                 // input? is anything there to replace?): the run goes on and writes the whole
                 // copy. A lock that keeps a later run from taking the copy for a killed run's,
-                // and the folder's own path, are steps that a system may lack. Once the copy is
-                // in place (on Windows, before the close of its handle), no failure undoes it.
+                // and the folder's own path, are steps that a system may lack; the input is read
+                // the same without its read-ahead hint. Once the copy is in place (on Windows,
+                // before the close of its handle), no failure undoes it.
                 EXPECT_TRUE(failing > put_in_place || call == FileCall::kLock ||
-                            call == FileCall::kFolderPath ||
+                            call == FileCall::kFolderPath || call == FileCall::kHint ||
                             (fault.error == SystemError::kNotFound &&
                              (call == FileCall::kLookup || call == FileCall::kName)));
                 EXPECT_EQ(test_support::ReadBytes(output_), copy_bytes_);
@@ -229,8 +232,8 @@ void ConversionFaultTest::SweepEveryCall(std::string_view what) {
               << std::size(test_support::kInjectedFaults)
               << " errors at each operation); runs ended with the error's text: "
               << ended_with_error
-              << "; runs completed (on a \"not found\" lookup, a lock, the folder's path, or a "
-                 "failure after the copy was put in place): "
+              << "; runs completed (on a \"not found\" lookup, a lock, the folder's path, a "
+                 "read-ahead hint, or a failure after the copy was put in place): "
               << completed << "; inputs changed: " << inputs_changed
               << "; older copies lost or free names taken: " << older_copies_lost
               << "; files left open: " << files_left_open << "\n";

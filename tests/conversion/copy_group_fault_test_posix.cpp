@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_faults.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/file_faults/file_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_faults.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/file_faults/file_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {

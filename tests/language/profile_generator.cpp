@@ -7,7 +7,7 @@
 #include <random>
 #include <string_view>
 
-#include "platform/windows1250.h"
+#include "codepage/windows1250.h"
 #include "tests/support/cp1250.h"
 
 namespace holovar {
@@ -84,7 +84,7 @@ class Generator {
     }
     template <std::size_t N>
     std::string Pick(const std::array<std::u16string_view, N>& names) {
-        return platform::Windows1250FromUtf16(names[Below(N)]);
+        return Windows1250FromUtf16(names[Below(N)]);
     }
     char AnyByte() { return static_cast<char>(Below(256)); }
 
@@ -220,7 +220,7 @@ class Generator {
         }
         const bool big_endian = encoding >= 95;
         std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-        std::u16string units = platform::Utf16FromWindows1250(text);
+        std::u16string units = Utf16FromWindows1250(text);
         if (!units.empty() && Chance(50))
             units.insert(Below(static_cast<std::uint32_t>(units.size())), 1,
                          Chance(50) ? u'\uFFFD' : u'\xD800');

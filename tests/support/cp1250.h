@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/windows1250.h"
 #include "platform/utf8.h"
-#include "platform/windows1250.h"
 
 namespace holovar {
 
-inline std::string Cp1250(std::u16string_view text) { return platform::Windows1250FromUtf16(text); }
+inline std::string Cp1250(std::u16string_view text) { return Windows1250FromUtf16(text); }
 
 inline std::string Utf8FromCp1250(std::string_view bytes) {
-    return platform::Utf8FromUtf16(platform::Utf16FromWindows1250(bytes));
+    return platform::Utf8FromUtf16(Utf16FromWindows1250(bytes));
 }
 
 }  // namespace holovar

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/forms/dpi.h"
-#include "platform/forms/window_text.h"
+#include "forms/dpi.h"
+#include "forms/window_text.h"
 #include "platform/win32_text.h"
 #include "resources/version.h"
 #include "tests/support/cp1250.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/dpi.h"
+#include "forms/dpi.h"
 #include "platform/win32.h"
 #include "tests/windows/component_windows.h"
 #include "tests/windows/started_program.h"

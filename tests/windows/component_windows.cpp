@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/forms/dpi.h"
+#include "forms/dpi.h"
 
 namespace holovar {
 

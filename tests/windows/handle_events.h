@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/forms/application.h"
+#include "forms/application.h"
 
 namespace holovar {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "forms/window_text.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
-#include "platform/forms/window_text.h"
 #include "platform/utf8.h"
 #include "platform/win32.h"
 #include "tests/support/cp1250.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/application.h"
+#include "forms/application.h"
 #include "tests/support/cp1250.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/dialog_watcher.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "forms/window_text.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
-#include "platform/forms/window_text.h"
 #include "platform/win32_text.h"
 #include "tests/support/cp1250.h"
 #include "tests/windows/main_window_fixture.h"

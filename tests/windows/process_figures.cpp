@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/handle_values_win32.h"
 #include "platform/win32.h"
+#include "tests/support/handle_values_win32.h"
 
 // After <windows.h>, which it needs.
 #include <psapi.h>
@@ -16,7 +16,7 @@ namespace {
 
 std::size_t HandleCount() {
     std::size_t count = 0;
-    platform::ForEachHandle([&](HANDLE) { ++count; });
+    test_support::ForEachHandle([&](HANDLE) { ++count; });
     return count;
 }
 

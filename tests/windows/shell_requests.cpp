@@ -1,7 +1,7 @@
 // Every request is kept as it came, its texts copied.
 #include "tests/windows/shell_requests.h"
 
-#include "platform/shell_open.h"
+#include "platform/shell_execute_win32.h"
 
 namespace holovar {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "conversion/product_name.h"
-#include "platform/forms/dpi.h"
+#include "forms/dpi.h"
 #include "platform/win32.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/component_windows.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "forms/dpi.h"
 #include "language/language_file.h"
-#include "platform/forms/dpi.h"
 #include "platform/path_parts.h"
 #include "platform/win32.h"
 #include "tests/support/temp_folder.h"

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/forms/dpi.h"
+#include "forms/dpi.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/support/cp1250.h"

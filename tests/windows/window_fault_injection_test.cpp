@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "platform/byte_file.h"
-#include "platform/file_faults.h"
-#include "tests/support/injected_faults.h"
+#include "tests/file_faults/file_faults.h"
+#include "tests/file_faults/injected_faults.h"
 #include "tests/windows/main_window_fixture.h"
 
 namespace holovar {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/dpi.h"
 #include "language/profile_reader.h"
-#include "platform/forms/dpi.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/support/cp1250.h"
