@@ -12,12 +12,13 @@ namespace holovar {
 std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage page,
                                                                      LetterSet letters) {
     static const std::array<std::array<std::vector<UnaccentBytesVersion>, kLetterSetCount>, 2>
-        versions = {{
-            {FindUnaccentBytesVersions(CodePage::kWindows1250, LetterSet::kCzech),
-             FindUnaccentBytesVersions(CodePage::kWindows1250, LetterSet::kCentralEuropean)},
-            {FindUnaccentBytesVersions(CodePage::kIso88592, LetterSet::kCzech),
-             FindUnaccentBytesVersions(CodePage::kIso88592, LetterSet::kCentralEuropean)},
-        }};
+        versions = {
+            ByLetterSet([](LetterSet set) {
+                return FindUnaccentBytesVersions(CodePage::kWindows1250, set);
+            }),
+            ByLetterSet(
+                [](LetterSet set) { return FindUnaccentBytesVersions(CodePage::kIso88592, set); }),
+        };
     return versions[static_cast<std::size_t>(page)][static_cast<std::size_t>(letters)];
 }
 

@@ -10,9 +10,8 @@
 namespace holovar {
 
 std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet letters) {
-    static const std::array<std::vector<Utf8UnaccentVersion>, kLetterSetCount> versions = {
-        FindUtf8UnaccentVersions(LetterSet::kCzech),
-        FindUtf8UnaccentVersions(LetterSet::kCentralEuropean)};
+    static const std::array<std::vector<Utf8UnaccentVersion>, kLetterSetCount> versions =
+        ByLetterSet(FindUtf8UnaccentVersions);
     return versions[static_cast<std::size_t>(letters)];
 }
 
@@ -28,7 +27,7 @@ template <LetterSet kLetters>
 }  // namespace
 
 Utf8CountingFunction Utf8CountingUnaccent(LetterSet letters) {
-    return ForEachLetterSet(letters, []<LetterSet kLetters>() -> Utf8CountingFunction {
+    return WithLetterSet(letters, []<LetterSet kLetters>() -> Utf8CountingFunction {
         return &CountingPlain<kLetters>;
     });
 }

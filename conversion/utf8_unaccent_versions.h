@@ -173,13 +173,6 @@ template <LetterSet kLetters>
     return UnaccentRest<kLetters>(input, count, output, state, more_follows, 0, 0);
 }
 
-// `make.template operator()<kLetters>()` for `letters`: a template for each set, chosen once.
-template <class Make>
-auto ForEachLetterSet(LetterSet letters, Make make) {
-    return letters == LetterSet::kCzech ? make.template operator()<LetterSet::kCzech>()
-                                        : make.template operator()<LetterSet::kCentralEuropean>();
-}
-
 // The versions this processor can run for `letters`, the plain loop first and the fastest last.
 std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters);
 

@@ -29,6 +29,9 @@ namespace {
 // A single entry for all files, worded in Czech whatever the interface language.
 constexpr std::string_view kOpenDialog1Filter = "všechny soubory (*.*)|*.*";
 
+// The letters that the letters box adds to the Czech ones, which its caption names.
+constexpr LetterSet kCheckBox1Letters = LetterSet::kCentralEuropean;
+
 constexpr forms::OpenDialogOptions kOpenDialog1Options = {
     .hide_read_only = true,
     .path_must_exist = true,
@@ -78,7 +81,7 @@ void TForm1::LoadLanguageTexts() {
     AboutBut.SetText(text(kAboutButKey));
     KonecBut.SetText(text(kExitButKey));
     CheckBox1.SetText(text(kCheckBox1Key));
-    CheckBox1.SetChecked(LetterSetNamed(text(kLettersKey)) == LetterSet::kCentralEuropean);
+    CheckBox1.SetChecked(LetterSetNamed(text(kLettersKey)) == kCheckBox1Letters);
     copy_texts_ = {
         .replace_one = text(kReplace1Key),
         .replace_heading = text(kReplaceNKey),
@@ -104,7 +107,7 @@ std::vector<std::string> TForm1::ChosenPaths() const { return platform::PathsInL
 
 RunSettings TForm1::ChosenSettings(const platform::InputFiles& chosen) const {
     return {.encoding = TextEncoding::kAuto,
-            .letters = CheckBox1.Checked() ? LetterSet::kCentralEuropean : LetterSet::kCzech,
+            .letters = CheckBox1.Checked() ? kCheckBox1Letters : LetterSet::kCzech,
             .inputs = &chosen};
 }
 

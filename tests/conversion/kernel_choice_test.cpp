@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/letter_set.h"
 #include "conversion/text_unaccenter.h"
 #include "platform/utf8.h"
 #include "tests/support/cp1250.h"
@@ -73,7 +74,8 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
         std::string bytes;
     } texts[] = {{TextEncoding::kUtf8, platform::Utf8FromUtf16(text)},
                  {TextEncoding::kWindows1250, Cp1250(text)}};
-    for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
+    for (const LetterSetEntry& set : kLetterSets) {
+        const LetterSet letters = set.letters;
         const auto bytes_versions = SupportedUnaccentBytesVersions(CodePage::kWindows1250, letters);
         const auto utf8_versions = SupportedUtf8UnaccentVersions(letters);
         std::set<std::string_view> names;
