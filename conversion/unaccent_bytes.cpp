@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "conversion/kernel_choice.h"
 #include "conversion/unaccent_bytes_versions.h"
+#include "conversion/version_choice.h"
 
 namespace holovar {
 
@@ -23,7 +23,7 @@ std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage pa
 }
 
 const UnaccentBytesVersion& ChosenUnaccentBytesVersion(CodePage page, LetterSet letters) {
-    return ChooseVersion(SupportedUnaccentBytesVersions(page, letters), RequestedKernel());
+    return ChooseVersion(SupportedUnaccentBytesVersions(page, letters), RequestedVersion());
 }
 
 }  // namespace holovar

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "conversion/kernel_choice.h"
 #include "conversion/utf8_unaccent_versions.h"
+#include "conversion/version_choice.h"
 
 namespace holovar {
 
@@ -33,7 +33,7 @@ Utf8CountingFunction Utf8CountingUnaccent(LetterSet letters) {
 }
 
 const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters) {
-    return ChooseVersion(SupportedUtf8UnaccentVersions(letters), RequestedKernel());
+    return ChooseVersion(SupportedUtf8UnaccentVersions(letters), RequestedVersion());
 }
 
 }  // namespace holovar

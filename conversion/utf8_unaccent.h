@@ -66,7 +66,7 @@ struct Utf8UnaccentVersion {
 std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet letters);
 
 // The version that conversions use: the fastest this processor can run, or the one that
-// HOLOVAR_KERNEL asks for (kernel_choice.h). Its name says which ran.
+// HOLOVAR_LOOP_VERSION asks for (version_choice.h). Its name says which ran.
 const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters);
 
 }  // namespace holovar

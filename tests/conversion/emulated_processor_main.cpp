@@ -1,5 +1,5 @@
 // The program that an emulated processor with no system runs (emulated_processor_boot.S,
-// scripts/emulated_kernels.sh): every version of the letter tables' loop and of the UTF-8
+// scripts/emulated_versions.sh): every version of the letter tables' loop and of the UTF-8
 // loop that the processor has, against the plain loop, on a table of inputs at every length
 // and place the vectors' blocks make matter. It names the versions it ran on the serial port,
 // then says in a line of its own whether every one gave the plain loop's bytes.

@@ -1,7 +1,7 @@
-// Which version of the loops runs: the rule that HOLOVAR_KERNEL follows, and a real text
+// Which version of the loops runs: the rule that HOLOVAR_LOOP_VERSION follows, and a real text
 // converted in a program of its own with each version this processor has, picked through the
 // variable, giving the same copy as here.
-#include "conversion/kernel_choice.h"
+#include "conversion/version_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct FakeVersion {
     std::string_view name;
 };
 
-TEST(KernelChoice, TakesTheFastestNotAboveTheNameAndTheFastestForAnyOtherName) {
+TEST(VersionChoice, TakesTheFastestNotAboveTheNameAndTheFastestForAnyOtherName) {
     const FakeVersion versions[] = {{"plain"}, {"ssse3"}, {"avx2"}};
     const struct {
         std::string_view requested;
@@ -66,7 +66,7 @@ std::string Copy(TextEncoding encoding, LetterSet letters, const std::string& te
     return {room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written)};
 }
 
-TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
+TEST(VersionChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
     const test_support::TempFolder folder;
     const std::u16string text = RealText();
     const struct {
@@ -82,7 +82,7 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
         for (const auto& version : bytes_versions) names.insert(version.name);
         for (const auto& version : utf8_versions) names.insert(version.name);
         for (const std::string_view name : names) {
-            test_support::SetEnvironment(kKernelVariable, std::string(name));
+            test_support::SetEnvironment(kLoopVersionVariable, std::string(name));
             const std::string ran = std::string(ChooseVersion(bytes_versions, name).name) + " " +
                                     std::string(ChooseVersion(utf8_versions, name).name);
             for (const auto& [encoding, bytes] : texts) {
@@ -90,7 +90,7 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
                              std::string(NameOf(encoding)));
                 test_support::WriteBytes(folder.PathOf("input.txt"), bytes);
                 const test_support::ProgramRun run{
-                    test_support::HelperProgram(HOLOVAR_HELPER_KERNEL_PROBE),
+                    test_support::HelperProgram(HOLOVAR_HELPER_VERSION_PROBE),
                     {std::string(NameOf(encoding)), std::string(NameOf(letters)), "input.txt",
                      "copy.txt"},
                     folder.Path(),
@@ -107,7 +107,7 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
             }
         }
     }
-    test_support::SetEnvironment(kKernelVariable, "");
+    test_support::SetEnvironment(kLoopVersionVariable, "");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Converts a file with the loops that HOLOVAR_KERNEL picks, for the test that runs every
-// version through the variable: kernel_probe ENCODING LETTERS INPUT COPY. Prints the names of
+// Converts a file with the loops that HOLOVAR_LOOP_VERSION picks, for the test that runs every
+// version through the variable: version_probe ENCODING LETTERS INPUT COPY. Prints the names of
 // the byte table's and the UTF-8 loop's versions that ran.
 #include <cstdint>
 #include <fstream>
