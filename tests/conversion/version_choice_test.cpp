@@ -102,7 +102,7 @@ TEST(VersionChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
                     said.pop_back();
                 EXPECT_EQ(said, ran) << "the versions that ran";
                 const std::string copy = ReadBytes(folder.PathOf("copy.txt")).value_or("");
-                EXPECT_TRUE(copy == Copy(encoding, letters, bytes));
+                EXPECT_EQ(copy, Copy(encoding, letters, bytes));
                 EXPECT_NE(copy, bytes);
             }
         }
