@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "conversion/copy_loop.h"
-#include "conversion/output_path.h"
 #include "conversion/product_name.h"
 #include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
@@ -12,12 +11,7 @@
 
 namespace holovar {
 
-std::uint64_t InputByteCount(std::string_view path) {
-    platform::ByteReader file(path);
-    const std::uint64_t size = file.Size();
-    file.Close();
-    return size;
-}
+std::uint64_t InputByteCount(const platform::ByteReader& input) { return input.Size(); }
 
 std::uint64_t ProgressStepFor(std::uint64_t size) {
     return static_cast<std::uint64_t>(static_cast<double>(size) / 20.0);
@@ -34,23 +28,27 @@ std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
     return caption;
 }
 
-std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
-                          RunFrontEnd& front_end) {
-    RunBuffers buffers;
-    return ConversionRun(input_path, OutputPathFor(input_path),
-                         RunSettings{encoding, LetterSet::kCzech, false}, front_end, buffers)
-        .copy_path;
+namespace {
+
+// The rest of `input` converted into `output`.
+RunResult CopyInto(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                   const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+    TextUnaccenter converter(settings.encoding, settings.letters);
+    if (settings.count_letters) converter.CountLetters();
+    WriteCopy(input, output, size, converter, front_end, buffers);
+    return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
 }
+
+}  // namespace
 
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
-    const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    return ConversionRun(input, size, copy_path, settings, front_end, buffers);
+    return OpenInputRun(input, InputByteCount(input), copy_path, settings, front_end, buffers);
 }
 
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+RunResult OpenInputRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
+                       const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     // The writer refuses a name that holds the input, or another, before the copy is begun and
     // again as it puts the copy in place, so that no swap of names meanwhile makes a copy
     // replace an input.
@@ -58,7 +56,7 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
     // A copy is at most as long as its input. Its room reserved ahead pays where it takes many
     // writes; for a copy of a buffer or less, the call costs more than it saves.
     if (size > platform::kByteFileBufferSize) output.Reserve(size);
-    RunResult result = ConversionRun(input, size, output, settings, front_end, buffers);
+    RunResult result = CopyInto(input, size, output, settings, front_end, buffers);
     // A failure to close the input still leaves the name as it was.
     input.Close();
     output.PutInPlace();
@@ -66,18 +64,15 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
     return result;
 }
 
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+RunResult FilterRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                    const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     // A filter appending to its own input would read its own copy until the disk is full.
     if (const std::optional<platform::FileIdentity> written = output.RegularFileIdentity()) {
         if (written == input.Identity())
             throw platform::IoError(std::string(kOutputIsInputText), 0);
         if (settings.inputs != nullptr) settings.inputs->Refuse(*written);
     }
-    TextUnaccenter converter(settings.encoding, settings.letters);
-    if (settings.count_letters) converter.CountLetters();
-    WriteCopy(input, output, size, converter, front_end, buffers);
-    return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
+    return CopyInto(input, size, output, settings, front_end, buffers);
 }
 
 }  // namespace holovar

@@ -36,8 +36,12 @@ class RunFrontEnd {
     virtual void ShowProgress(std::uint64_t done, std::uint64_t size) = 0;
 };
 
-// The size of a file in bytes; opens the file, measures it and closes it again.
-std::uint64_t InputByteCount(std::string_view path);
+// The input's size in bytes, against which a run's progress is reckoned and for which its
+// copy's room is reserved: the size that the open of the run found, 0 for a stream. It is the
+// one measurement of it: an open of its own by the input's name could find another file there
+// (one saved over it since), would wait at a named pipe for a writer, and would cost each small
+// file three system calls more.
+std::uint64_t InputByteCount(const platform::ByteReader& input);
 
 // Bytes between two progress updates: a twentieth of the size, 0 for inputs under 20 bytes.
 std::uint64_t ProgressStepFor(std::uint64_t size);
@@ -65,28 +69,27 @@ struct RunResult {
     std::uint64_t letters_changed;  // 0 unless counted
 };
 
-// Writes the unaccented copy of `input_path` beside it, in `encoding`, and gives the copy's
-// path. The copy takes its name, replacing any file of that name, only once it is whole. Any
-// failing file operation throws platform::IoError, which names the file at fault; then the
-// files are closed, the copy's name holds what it held before, no part of the copy is left,
-// and the progress has been shown up to the bytes that the system took.
-std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
-                          RunFrontEnd& front_end);
-
-// The same with the copy at `copy_path`, which must not be the input, through `buffers`, which a
-// front end that converts many files keeps from one run to the next.
+// The run that the window starts, and holovar-cli's for a file named: the unaccented copy of
+// the file at `input_path` written to `copy_path`, which must not be the input, through
+// `buffers`, which a front end keeps from one run to the next. The copy takes its name,
+// replacing any file of that name, only once it is whole. Any failing file operation throws
+// platform::IoError, which names the file at fault; then the files are closed, the copy's name
+// holds what it held before, no part of the copy is left, and the progress has been shown up to
+// the bytes that the system took.
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
-// The same from an open input, such as standard input, of `size` bytes as far as known (0 shows
-// no progress); the input is closed before the copy is put in place. A device or a pipe at
-// `copy_path` is written into or refused, as `settings` say.
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
+// The same from an input that the front end opened, such as standard input, or the pipe or
+// device that holovar-cli reads for -o, of `size` bytes as far as known (0 shows no progress);
+// the input is closed before the copy is put in place. A device or a pipe at `copy_path` is
+// written into or refused, as `settings` say.
+RunResult OpenInputRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
+                       const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
-// The rest of an open input converted into `output`, such as standard output, which stays open;
-// refused when `output` is a regular file that is the input or another of the front end's.
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
+// A filter's run: the rest of an open input converted into `output`, such as standard output,
+// which stays open; refused when `output` is a regular file that is the input or another of the
+// front end's.
+RunResult FilterRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                    const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 }  // namespace holovar
