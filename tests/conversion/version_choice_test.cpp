@@ -1,6 +1,6 @@
 // Which version of the loops runs: the rule that HOLOVAR_LOOP_VERSION follows, and a real text
 // converted in a program of its own with each version this processor has, picked through the
-// variable, giving the same copy as here.
+// variable, giving the same copy and the same count of letters as here.
 #include "conversion/version_choice.h"
 
 #include <gtest/gtest.h>
@@ -57,13 +57,20 @@ std::u16string RealText() {
     return text;
 }
 
-std::string Copy(TextEncoding encoding, LetterSet letters, const std::string& text) {
+// The copy of `text` in this process, and the letters it made plain.
+struct Converted {
+    std::string copy;
+    std::uint64_t letters_changed;
+};
+Converted Convert(TextEncoding encoding, LetterSet letters, const std::string& text) {
     TextUnaccenter converter(encoding, letters);
+    converter.CountLetters();
     std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(text.size()));
     std::size_t written =
         converter.Convert({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, room);
     written += converter.Finish(std::span(room).subspan(written));
-    return {room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written)};
+    return {{room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written)},
+            converter.LettersChanged()};
 }
 
 TEST(VersionChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
@@ -97,12 +104,15 @@ TEST(VersionChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
                     folder.PathOf("stdout.txt"),
                     folder.PathOf("stderr.txt")};
                 ASSERT_EQ(test_support::RunProgram(run), 0);
+                const Converted here = Convert(encoding, letters, bytes);
                 std::string said = ReadBytes(run.output_file).value_or("");
                 while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
                     said.pop_back();
-                EXPECT_EQ(said, ran) << "the versions that ran";
+                // The letters counted the same whichever version made the copy.
+                EXPECT_EQ(said, ran + " " + std::to_string(here.letters_changed))
+                    << "the versions that ran, and the letters they made plain";
                 const std::string copy = ReadBytes(folder.PathOf("copy.txt")).value_or("");
-                EXPECT_EQ(copy, Copy(encoding, letters, bytes));
+                EXPECT_EQ(copy, here.copy);
                 EXPECT_NE(copy, bytes);
             }
         }
