@@ -17,6 +17,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/output_path.h"
 #include "conversion/run_buffers.h"
+#include "conversion/version_choice.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/byte_file.h"
@@ -134,6 +135,11 @@ int main(int argc, char** argv) {
     holovar::RunBuffers buffers;  // one allocation for every file
     int status = kAllConverted;
     bool errors_written = true;
+    // Which version each loop runs where one is asked for, which a loop may lack.
+    if (options.verbose && !holovar::RequestedVersion().empty()) {
+        errors_written &=
+            WriteText(Stream::kError, holovar::LoopVersionsReport(options.settings.letters));
+    }
     for (const std::string& input : options.inputs) {
         try {
             const holovar::RunResult result =
