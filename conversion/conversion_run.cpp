@@ -1,10 +1,7 @@
-// The run: its files opened and checked, and its figures: the size, the step and the caption.
+// The runs: their files opened and checked, their size, and the converter that they copy with.
 #include "conversion/conversion_run.h"
 
-#include <cmath>
-
 #include "conversion/copy_loop.h"
-#include "conversion/product_name.h"
 #include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
@@ -12,21 +9,6 @@
 namespace holovar {
 
 std::uint64_t InputByteCount(const platform::ByteReader& input) { return input.Size(); }
-
-std::uint64_t ProgressStepFor(std::uint64_t size) {
-    return static_cast<std::uint64_t>(static_cast<double>(size) / 20.0);
-}
-
-std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
-    // nearbyint rounds in the default mode, to nearest with halves to even: 12.5 gives 12.
-    const double percentage =
-        std::nearbyint(static_cast<double>(done) / static_cast<double>(size) * 100.0);
-    std::string caption(kProductName);
-    caption += " (";
-    caption += std::to_string(static_cast<std::int64_t>(percentage));
-    caption += "%)";
-    return caption;
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
-// One conversion run: the unaccented copy of a file written beside it, chunk by chunk, with the
-// front end that started it told the progress and asked to handle its events between chunks.
+// The runs of the front ends: the unaccented copy of a file, or of an open input, written to its
+// copy or a stream, chunk by chunk, with the front end that started it told the progress.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "conversion/letter_set.h"
 #include "conversion/run_buffers.h"
+#include "conversion/run_progress.h"
 #include "conversion/text_encoding.h"
 #include "platform/byte_file.h"
 
@@ -16,38 +17,12 @@ namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = platform::kOutputIsInputText;
 
-// The most bytes that a run converts between two calls of HandlePendingEvents: little enough that a
-// window answers well within a few milliseconds, and enough that the calls cost next to nothing.
-inline constexpr std::size_t kRunChunkSize = 64 * 1024;
-
-// What a run tells the front end that started it (a window, a terminal), and asks of it; both
-// are called on the thread that started the run.
-class RunFrontEnd {
-  public:
-    virtual ~RunFrontEnd() = default;
-
-    // Before each chunk that the run converts and before each progress update:
-    // the user's events meanwhile, such as clicks and close requests.
-    virtual void HandlePendingEvents() = 0;
-
-    // At each multiple of the progress step, once the copy holds that many bytes of the input:
-    // `done` of the `size` bytes measured before the run. (An input that grew during the run
-    // goes on past its size.)
-    virtual void ShowProgress(std::uint64_t done, std::uint64_t size) = 0;
-};
-
 // The input's size in bytes, against which a run's progress is reckoned and for which its
 // copy's room is reserved: the size that the open of the run found, 0 for a stream. It is the
 // one measurement of it: an open of its own by the input's name could find another file there
 // (one saved over it since), would wait at a named pipe for a writer, and would cost each small
 // file three system calls more.
 std::uint64_t InputByteCount(const platform::ByteReader& input);
-
-// Bytes between two progress updates: a twentieth of the size, 0 for inputs under 20 bytes.
-std::uint64_t ProgressStepFor(std::uint64_t size);
-
-// "Holovar (45%)": `done` of `size` bytes in per cent, halves rounded to the even neighbour.
-std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
 
 // How a run converts, and where its copy may go.
 struct RunSettings {
