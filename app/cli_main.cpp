@@ -17,6 +17,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/output_path.h"
 #include "conversion/run_buffers.h"
+#include "conversion/version_choice.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "platform/byte_file.h"
@@ -63,17 +64,17 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
             throw holovar::platform::IoError(std::string(holovar::kErrNameCopyKey.built_in), 0);
         }
     }
-    // A pipe or a device named with -o is read as standard input is. Their size is not known
-    // before their end, so their progress is not shown.
+    // A pipe or a device named with -o is read as standard input is, and has no size. Nor is
+    // standard input measured: what is left of it is not known before its end.
     holovar::platform::ByteReader reader =
         from_stream ? holovar::platform::ByteReader(holovar::platform::OpenStandardInput())
                     : holovar::platform::ByteReader(std::string_view(input), true);
-    const std::uint64_t size = from_stream ? 0 : reader.Size();
+    const std::uint64_t size = from_stream ? 0 : holovar::InputByteCount(reader);
     if (copy_path != kStandardStream) {
-        return holovar::ConversionRun(reader, size, copy_path, settings, window, buffers);
+        return holovar::OpenInputRun(reader, size, copy_path, settings, window, buffers);
     }
     holovar::RunResult result =
-        holovar::ConversionRun(reader, size, standard_output, settings, window, buffers);
+        holovar::FilterRun(reader, size, standard_output, settings, window, buffers);
     reader.Close();
     return result;
 }
@@ -134,6 +135,11 @@ int main(int argc, char** argv) {
     holovar::RunBuffers buffers;  // one allocation for every file
     int status = kAllConverted;
     bool errors_written = true;
+    // Which version each loop runs where one is asked for, which a loop may lack.
+    if (options.verbose && !holovar::RequestedVersion().empty()) {
+        errors_written &=
+            WriteText(Stream::kError, holovar::LoopVersionsReport(options.settings.letters));
+    }
     for (const std::string& input : options.inputs) {
         try {
             const holovar::RunResult result =

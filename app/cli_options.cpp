@@ -112,7 +112,7 @@ std::optional<int> ParseArguments(const std::vector<platform::CommandLineArgumen
             if (set->empty()) return UsageError(texts, Naming(texts, kUsageNoLettersKey, argument));
             if (!letters) {
                 return UsageError(texts, Naming(texts, kUsageLettersKey, *set),
-                                  ValidNames(texts, kLetterSetNames, &LetterSetName::letters));
+                                  ValidNames(texts, kLetterSets, &LetterSetEntry::letters));
             }
             options.settings.letters = *letters;
         } else if (const std::optional<std::string> copy =

@@ -1,5 +1,10 @@
-// The verbose line of a run.
+// The verbose lines of a run and of the loops' versions.
 #include "app/run_report.h"
+
+#include "app/shown_name.h"
+#include "conversion/unaccent_bytes.h"
+#include "conversion/utf8_unaccent.h"
+#include "conversion/version_choice.h"
 
 namespace holovar {
 
@@ -35,6 +40,29 @@ std::string RunReport(std::string_view name, const RunResult& result) {
     line += "), ";
     line += std::to_string(result.letters_changed);
     line += result.letters_changed == 1 ? " letter changed\n" : " letters changed\n";
+    return line;
+}
+
+std::string LoopVersionsReport(LetterSet letters) {
+    const std::string_view requested = RequestedVersion();
+    const bool names_a_version = VersionRank(requested) < kVersionNames.size();
+    std::string line(kLoopVersionVariable);
+    line += "=";
+    line += ShownName(requested);
+    line += names_a_version ? ": " : ": no version's name, so the fastest: ";
+    const auto add_loop = [&](std::string_view loop, std::string_view version) {
+        line += loop;
+        line += version;
+        if (names_a_version && version != requested) {
+            line += " (the nearest below ";
+            line += requested;
+            line += ")";
+        }
+    };
+    add_loop("the letter table's loop ",
+             ChosenUnaccentBytesVersion(CodePage::kWindows1250, letters).name);
+    add_loop(", the UTF-8 loop ", ChosenUtf8UnaccentVersion(letters).name);
+    line += "\n";
     return line;
 }
 

@@ -24,10 +24,10 @@
 #include "bench/text_table.h"
 #include "bench/timed_command.h"
 #include "bench/versions_table.h"
-#include "conversion/kernel_choice.h"
 #include "conversion/output_path.h"
 #include "conversion/unaccent_bytes.h"
 #include "conversion/utf8_unaccent.h"
+#include "conversion/version_choice.h"
 #include "platform/byte_file.h"
 
 namespace holovar::bench {
@@ -348,8 +348,8 @@ std::string MachineLine() {
 }
 
 // The versions of the conversion's loops that the programs run on this processor, as they
-// choose them: the fastest, or what HOLOVAR_KERNEL, which they inherit, allows.
-std::string KernelLine() {
+// choose them: the fastest, or what HOLOVAR_LOOP_VERSION, which they inherit, allows.
+std::string VersionsLine() {
     const LetterSet czech = LetterSet::kCzech;
     return "the letter table's loop " +
            std::string(ChosenUnaccentBytesVersion(CodePage::kWindows1250, czech).name) +
@@ -547,7 +547,7 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
     if (!versions.all_right) all_right = false;
 
     std::cout << "Holovar speed: " << MachineLine() << "\n"
-              << "Versions run: " << KernelLine() << "\n"
+              << "Versions run: " << VersionsLine() << "\n"
               << "Time: the median of " << kRounds << " interleaved rounds (" << kPeerRounds
               << " for iconv, uconv and cstocs, " << kBusyUtf8Rounds
               << " for UTF-8 with every processor busy); spread: the slowest "
@@ -565,7 +565,7 @@ int Run(const std::filesystem::path& data_folder, const Programs& programs) {
               << window_line << "\n"
               << "Every version of the loops that this processor runs, on 256 MiB of each kind "
               << "of text: the whole run of holovar-cli with the version it chooses and with each "
-              << "forced by " << kKernelVariable << ", the median of " << kVersionRounds
+              << "forced by " << kLoopVersionVariable << ", the median of " << kVersionRounds
               << " interleaved rounds, over dd's in the same rounds:\n\n"
               << versions.table;
     for (const std::string& line : versions.slower_picks) std::cout << "\n" << line << ".";

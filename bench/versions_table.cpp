@@ -9,8 +9,8 @@
 #include "bench/same_contents.h"
 #include "bench/text_table.h"
 #include "bench/timed_command.h"
-#include "conversion/kernel_choice.h"
 #include "conversion/output_path.h"
+#include "conversion/version_choice.h"
 
 namespace holovar::bench {
 
@@ -42,12 +42,17 @@ std::vector<VersionRow> RowsOf(const std::string& holovar_cli, const TextKind& k
          "versions-copy.txt",
          kind.file,
          {}},
-        {"", true, holovar({"-u", kKernelVariable}), OutputPathFor(kind.file), kind.reference, {}},
+        {"",
+         true,
+         holovar({"-u", kLoopVersionVariable}),
+         OutputPathFor(kind.file),
+         kind.reference,
+         {}},
     };
     for (const std::string_view version : kind.versions) {
         rows.push_back({version,
                         false,
-                        holovar({std::string(kKernelVariable) + "=" + std::string(version)}),
+                        holovar({std::string(kLoopVersionVariable) + "=" + std::string(version)}),
                         OutputPathFor(kind.file),
                         kind.reference,
                         {}});
@@ -81,7 +86,7 @@ VersionsReport MeasureVersions(const std::string& holovar_cli, const std::vector
 
     // Every version that some kind's loop has, in the order of their names.
     std::vector<std::string_view> names;
-    for (const std::string_view name : kKernelNames) {
+    for (const std::string_view name : kVersionNames) {
         for (const TextKind& kind : kinds) {
             if (std::find(kind.versions.begin(), kind.versions.end(), name) !=
                     kind.versions.end() &&
@@ -98,7 +103,7 @@ VersionsReport MeasureVersions(const std::string& holovar_cli, const std::vector
     std::vector<std::vector<std::string>> forced_cells;
     for (const std::string_view name : names) {
         forced_cells.push_back(
-            {"holovar-cli, " + std::string(kKernelVariable) + "=" + std::string(name)});
+            {"holovar-cli, " + std::string(kLoopVersionVariable) + "=" + std::string(name)});
     }
     std::vector<KindTimes> times;
     for (std::size_t index = 0; index < kinds.size(); ++index) {

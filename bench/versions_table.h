@@ -1,6 +1,6 @@
 // The whole run of holovar-cli with each version of the conversion's loops that this processor
-// runs, forced through HOLOVAR_KERNEL, and with the version that it chooses by itself, on each
-// kind of text, against dd in the same rounds; and the check that the version it chooses is
+// runs, forced through HOLOVAR_LOOP_VERSION, and with the version that it chooses by itself, on
+// each kind of text, against dd in the same rounds; and the check that the version it chooses is
 // not slower than another.
 #pragma once
 

@@ -1,56 +1,36 @@
-// The run: its files opened and checked, and its figures: the size, the step and the caption.
+// The runs: their files opened and checked, their size, and the converter that they copy with.
 #include "conversion/conversion_run.h"
 
-#include <cmath>
-
 #include "conversion/copy_loop.h"
-#include "conversion/output_path.h"
-#include "conversion/product_name.h"
 #include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
 
 namespace holovar {
 
-std::uint64_t InputByteCount(std::string_view path) {
-    platform::ByteReader file(path);
-    const std::uint64_t size = file.Size();
-    file.Close();
-    return size;
+std::uint64_t InputByteCount(const platform::ByteReader& input) { return input.Size(); }
+
+namespace {
+
+// The rest of `input` converted into `output`.
+RunResult CopyInto(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                   const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+    TextUnaccenter converter(settings.encoding, settings.letters);
+    if (settings.count_letters) converter.CountLetters();
+    WriteCopy(input, output, size, converter, front_end, buffers);
+    return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
 }
 
-std::uint64_t ProgressStepFor(std::uint64_t size) {
-    return static_cast<std::uint64_t>(static_cast<double>(size) / 20.0);
-}
-
-std::string ProgressCaption(std::uint64_t done, std::uint64_t size) {
-    // nearbyint rounds in the default mode, to nearest with halves to even: 12.5 gives 12.
-    const double percentage =
-        std::nearbyint(static_cast<double>(done) / static_cast<double>(size) * 100.0);
-    std::string caption(kProductName);
-    caption += " (";
-    caption += std::to_string(static_cast<std::int64_t>(percentage));
-    caption += "%)";
-    return caption;
-}
-
-std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
-                          RunFrontEnd& front_end) {
-    RunBuffers buffers;
-    return ConversionRun(input_path, OutputPathFor(input_path),
-                         RunSettings{encoding, LetterSet::kCzech, false}, front_end, buffers)
-        .copy_path;
-}
+}  // namespace
 
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
-    const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    return ConversionRun(input, size, copy_path, settings, front_end, buffers);
+    return OpenInputRun(input, InputByteCount(input), copy_path, settings, front_end, buffers);
 }
 
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+RunResult OpenInputRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
+                       const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     // The writer refuses a name that holds the input, or another, before the copy is begun and
     // again as it puts the copy in place, so that no swap of names meanwhile makes a copy
     // replace an input.
@@ -58,7 +38,7 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
     // A copy is at most as long as its input. Its room reserved ahead pays where it takes many
     // writes; for a copy of a buffer or less, the call costs more than it saves.
     if (size > platform::kByteFileBufferSize) output.Reserve(size);
-    RunResult result = ConversionRun(input, size, output, settings, front_end, buffers);
+    RunResult result = CopyInto(input, size, output, settings, front_end, buffers);
     // A failure to close the input still leaves the name as it was.
     input.Close();
     output.PutInPlace();
@@ -66,18 +46,15 @@ RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::st
     return result;
 }
 
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+RunResult FilterRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                    const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
     // A filter appending to its own input would read its own copy until the disk is full.
     if (const std::optional<platform::FileIdentity> written = output.RegularFileIdentity()) {
         if (written == input.Identity())
             throw platform::IoError(std::string(kOutputIsInputText), 0);
         if (settings.inputs != nullptr) settings.inputs->Refuse(*written);
     }
-    TextUnaccenter converter(settings.encoding, settings.letters);
-    if (settings.count_letters) converter.CountLetters();
-    WriteCopy(input, output, size, converter, front_end, buffers);
-    return {std::string(), converter.Encoding(), converter.Reason(), converter.LettersChanged()};
+    return CopyInto(input, size, output, settings, front_end, buffers);
 }
 
 }  // namespace holovar

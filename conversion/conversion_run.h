@@ -1,5 +1,5 @@
-// One conversion run: the unaccented copy of a file written beside it, chunk by chunk, with the
-// front end that started it told the progress and asked to handle its events between chunks.
+// The runs of the front ends: the unaccented copy of a file, or of an open input, written to its
+// copy or a stream, chunk by chunk, with the front end that started it told the progress.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "conversion/letter_set.h"
 #include "conversion/run_buffers.h"
+#include "conversion/run_progress.h"
 #include "conversion/text_encoding.h"
 #include "platform/byte_file.h"
 
@@ -16,34 +17,12 @@ namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = platform::kOutputIsInputText;
 
-// The most bytes that a run converts between two calls of HandlePendingEvents: little enough that a
-// window answers well within a few milliseconds, and enough that the calls cost next to nothing.
-inline constexpr std::size_t kRunChunkSize = 64 * 1024;
-
-// What a run tells the front end that started it (a window, a terminal), and asks of it; both
-// are called on the thread that started the run.
-class RunFrontEnd {
-  public:
-    virtual ~RunFrontEnd() = default;
-
-    // Before each chunk that the run converts and before each progress update:
-    // the user's events meanwhile, such as clicks and close requests.
-    virtual void HandlePendingEvents() = 0;
-
-    // At each multiple of the progress step, once the copy holds that many bytes of the input:
-    // `done` of the `size` bytes measured before the run. (An input that grew during the run
-    // goes on past its size.)
-    virtual void ShowProgress(std::uint64_t done, std::uint64_t size) = 0;
-};
-
-// The size of a file in bytes; opens the file, measures it and closes it again.
-std::uint64_t InputByteCount(std::string_view path);
-
-// Bytes between two progress updates: a twentieth of the size, 0 for inputs under 20 bytes.
-std::uint64_t ProgressStepFor(std::uint64_t size);
-
-// "Holovar (45%)": `done` of `size` bytes in per cent, halves rounded to the even neighbour.
-std::string ProgressCaption(std::uint64_t done, std::uint64_t size);
+// The input's size in bytes, against which a run's progress is reckoned and for which its
+// copy's room is reserved: the size that the open of the run found, 0 for a stream. It is the
+// one measurement of it: an open of its own by the input's name could find another file there
+// (one saved over it since), would wait at a named pipe for a writer, and would cost each small
+// file three system calls more.
+std::uint64_t InputByteCount(const platform::ByteReader& input);
 
 // How a run converts, and where its copy may go.
 struct RunSettings {
@@ -65,28 +44,27 @@ struct RunResult {
     std::uint64_t letters_changed;  // 0 unless counted
 };
 
-// Writes the unaccented copy of `input_path` beside it, in `encoding`, and gives the copy's
-// path. The copy takes its name, replacing any file of that name, only once it is whole. Any
-// failing file operation throws platform::IoError, which names the file at fault; then the
-// files are closed, the copy's name holds what it held before, no part of the copy is left,
-// and the progress has been shown up to the bytes that the system took.
-std::string ConversionRun(std::string_view input_path, TextEncoding encoding,
-                          RunFrontEnd& front_end);
-
-// The same with the copy at `copy_path`, which must not be the input, through `buffers`, which a
-// front end that converts many files keeps from one run to the next.
+// The run that the window starts, and holovar-cli's for a file named: the unaccented copy of
+// the file at `input_path` written to `copy_path`, which must not be the input, through
+// `buffers`, which a front end keeps from one run to the next. The copy takes its name,
+// replacing any file of that name, only once it is whole. Any failing file operation throws
+// platform::IoError, which names the file at fault; then the files are closed, the copy's name
+// holds what it held before, no part of the copy is left, and the progress has been shown up to
+// the bytes that the system took.
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
-// The same from an open input, such as standard input, of `size` bytes as far as known (0 shows
-// no progress); the input is closed before the copy is put in place. A device or a pipe at
-// `copy_path` is written into or refused, as `settings` say.
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
+// The same from an input that the front end opened, such as standard input, or the pipe or
+// device that holovar-cli reads for -o, of `size` bytes as far as known (0 shows no progress);
+// the input is closed before the copy is put in place. A device or a pipe at `copy_path` is
+// written into or refused, as `settings` say.
+RunResult OpenInputRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,
+                       const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
-// The rest of an open input converted into `output`, such as standard output, which stays open;
-// refused when `output` is a regular file that is the input or another of the front end's.
-RunResult ConversionRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
-                        const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
+// A filter's run: the rest of an open input converted into `output`, such as standard output,
+// which stays open; refused when `output` is a regular file that is the input or another of the
+// front end's.
+RunResult FilterRun(platform::ByteReader& input, std::uint64_t size, platform::ByteSink& output,
+                    const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers);
 
 }  // namespace holovar

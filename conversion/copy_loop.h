@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "conversion/conversion_run.h"
 #include "conversion/run_buffers.h"
+#include "conversion/run_progress.h"
 #include "conversion/text_unaccenter.h"
 #include "platform/byte_file.h"
 

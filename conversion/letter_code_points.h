@@ -1,5 +1,6 @@
 // The accented letters of the letter sets as Unicode code points: the plain letter of each, and
-// the combining mark that writes it after its plain letter when it is decomposed.
+// the combining mark that writes it after its plain letter when it is decomposed; and what each
+// set's entry (letter_set.h) makes of them.
 #pragma once
 
 #include <array>
@@ -32,11 +33,10 @@ struct LetterCodePoint {
     char16_t code_point;
     char plain;
     char16_t mark;
-    LetterSet first_set;  // the smallest set that holds it; central-european holds all
 };
 
 constexpr bool Holds(LetterSet letters, const LetterCodePoint& letter) {
-    return letters == LetterSet::kCentralEuropean || letter.first_set == LetterSet::kCzech;
+    return HoldsLetter(letters, letter.code_point);
 }
 
 namespace detail {
@@ -50,94 +50,39 @@ constexpr char16_t kDoubleAcute = kCombiningDoubleAcute;
 constexpr char16_t kCaron = kCombiningCaron;
 constexpr char16_t kCedilla = kCombiningCedilla;
 constexpr char16_t kOgonek = kCombiningOgonek;
-constexpr LetterSet kCzech = LetterSet::kCzech;
-constexpr LetterSet kCentralEuropean = LetterSet::kCentralEuropean;
 }  // namespace detail
 
-// In the order of their code points.
+// Every letter of every set, in the order of their code points.
 inline constexpr std::array<LetterCodePoint, 80> kLetterCodePoints = [] {
     using namespace detail;
     return std::array<LetterCodePoint, 80>{{
-        {0x00C1, 'A', kAcute, kCzech},
-        {0x00C2, 'A', kCircumflex, kCentralEuropean},
-        {0x00C4, 'A', kDiaeresis, kCentralEuropean},
-        {0x00C7, 'C', kCedilla, kCentralEuropean},
-        {0x00C9, 'E', kAcute, kCzech},
-        {0x00CB, 'E', kDiaeresis, kCentralEuropean},
-        {0x00CD, 'I', kAcute, kCzech},
-        {0x00CE, 'I', kCircumflex, kCentralEuropean},
-        {0x00D3, 'O', kAcute, kCzech},
-        {0x00D4, 'O', kCircumflex, kCentralEuropean},
-        {0x00D6, 'O', kDiaeresis, kCentralEuropean},
-        {0x00DA, 'U', kAcute, kCzech},
-        {0x00DC, 'U', kDiaeresis, kCentralEuropean},
-        {0x00DD, 'Y', kAcute, kCzech},
-        {0x00E1, 'a', kAcute, kCzech},
-        {0x00E2, 'a', kCircumflex, kCentralEuropean},
-        {0x00E4, 'a', kDiaeresis, kCentralEuropean},
-        {0x00E7, 'c', kCedilla, kCentralEuropean},
-        {0x00E9, 'e', kAcute, kCzech},
-        {0x00EB, 'e', kDiaeresis, kCentralEuropean},
-        {0x00ED, 'i', kAcute, kCzech},
-        {0x00EE, 'i', kCircumflex, kCentralEuropean},
-        {0x00F3, 'o', kAcute, kCzech},
-        {0x00F4, 'o', kCircumflex, kCentralEuropean},
-        {0x00F6, 'o', kDiaeresis, kCentralEuropean},
-        {0x00FA, 'u', kAcute, kCzech},
-        {0x00FC, 'u', kDiaeresis, kCentralEuropean},
-        {0x00FD, 'y', kAcute, kCzech},
-        {0x0102, 'A', kBreve, kCentralEuropean},
-        {0x0103, 'a', kBreve, kCentralEuropean},
-        {0x0104, 'A', kOgonek, kCentralEuropean},
-        {0x0105, 'a', kOgonek, kCentralEuropean},
-        {0x0106, 'C', kAcute, kCentralEuropean},
-        {0x0107, 'c', kAcute, kCentralEuropean},
-        {0x010C, 'C', kCaron, kCzech},
-        {0x010D, 'c', kCaron, kCzech},
-        {0x010E, 'D', kCaron, kCzech},
-        {0x010F, 'd', kCaron, kCzech},
-        {0x0110, 'D', kNoMark, kCentralEuropean},
-        {0x0111, 'd', kNoMark, kCentralEuropean},
-        {0x0118, 'E', kOgonek, kCentralEuropean},
-        {0x0119, 'e', kOgonek, kCentralEuropean},
-        {0x011A, 'E', kCaron, kCzech},
-        {0x011B, 'e', kCaron, kCzech},
-        {0x0139, 'L', kAcute, kCentralEuropean},
-        {0x013A, 'l', kAcute, kCentralEuropean},
-        {0x013D, 'L', kCaron, kCentralEuropean},
-        {0x013E, 'l', kCaron, kCentralEuropean},
-        {0x0141, 'L', kNoMark, kCentralEuropean},
-        {0x0142, 'l', kNoMark, kCentralEuropean},
-        {0x0143, 'N', kAcute, kCentralEuropean},
-        {0x0144, 'n', kAcute, kCentralEuropean},
-        {0x0147, 'N', kCaron, kCzech},
-        {0x0148, 'n', kCaron, kCzech},
-        {0x0150, 'O', kDoubleAcute, kCentralEuropean},
-        {0x0151, 'o', kDoubleAcute, kCentralEuropean},
-        {0x0154, 'R', kAcute, kCentralEuropean},
-        {0x0155, 'r', kAcute, kCentralEuropean},
-        {0x0158, 'R', kCaron, kCzech},
-        {0x0159, 'r', kCaron, kCzech},
-        {0x015A, 'S', kAcute, kCentralEuropean},
-        {0x015B, 's', kAcute, kCentralEuropean},
-        {0x015E, 'S', kCedilla, kCentralEuropean},
-        {0x015F, 's', kCedilla, kCentralEuropean},
-        {0x0160, 'S', kCaron, kCzech},
-        {0x0161, 's', kCaron, kCzech},
-        {0x0162, 'T', kCedilla, kCentralEuropean},
-        {0x0163, 't', kCedilla, kCentralEuropean},
-        {0x0164, 'T', kCaron, kCzech},
-        {0x0165, 't', kCaron, kCzech},
-        {0x016E, 'U', kRing, kCzech},
-        {0x016F, 'u', kRing, kCzech},
-        {0x0170, 'U', kDoubleAcute, kCentralEuropean},
-        {0x0171, 'u', kDoubleAcute, kCentralEuropean},
-        {0x0179, 'Z', kAcute, kCentralEuropean},
-        {0x017A, 'z', kAcute, kCentralEuropean},
-        {0x017B, 'Z', kDotAbove, kCentralEuropean},
-        {0x017C, 'z', kDotAbove, kCentralEuropean},
-        {0x017D, 'Z', kCaron, kCzech},
-        {0x017E, 'z', kCaron, kCzech},
+        {0x00C1, 'A', kAcute},       {0x00C2, 'A', kCircumflex},  {0x00C4, 'A', kDiaeresis},
+        {0x00C7, 'C', kCedilla},     {0x00C9, 'E', kAcute},       {0x00CB, 'E', kDiaeresis},
+        {0x00CD, 'I', kAcute},       {0x00CE, 'I', kCircumflex},  {0x00D3, 'O', kAcute},
+        {0x00D4, 'O', kCircumflex},  {0x00D6, 'O', kDiaeresis},   {0x00DA, 'U', kAcute},
+        {0x00DC, 'U', kDiaeresis},   {0x00DD, 'Y', kAcute},       {0x00E1, 'a', kAcute},
+        {0x00E2, 'a', kCircumflex},  {0x00E4, 'a', kDiaeresis},   {0x00E7, 'c', kCedilla},
+        {0x00E9, 'e', kAcute},       {0x00EB, 'e', kDiaeresis},   {0x00ED, 'i', kAcute},
+        {0x00EE, 'i', kCircumflex},  {0x00F3, 'o', kAcute},       {0x00F4, 'o', kCircumflex},
+        {0x00F6, 'o', kDiaeresis},   {0x00FA, 'u', kAcute},       {0x00FC, 'u', kDiaeresis},
+        {0x00FD, 'y', kAcute},       {0x0102, 'A', kBreve},       {0x0103, 'a', kBreve},
+        {0x0104, 'A', kOgonek},      {0x0105, 'a', kOgonek},      {0x0106, 'C', kAcute},
+        {0x0107, 'c', kAcute},       {0x010C, 'C', kCaron},       {0x010D, 'c', kCaron},
+        {0x010E, 'D', kCaron},       {0x010F, 'd', kCaron},       {0x0110, 'D', kNoMark},
+        {0x0111, 'd', kNoMark},      {0x0118, 'E', kOgonek},      {0x0119, 'e', kOgonek},
+        {0x011A, 'E', kCaron},       {0x011B, 'e', kCaron},       {0x0139, 'L', kAcute},
+        {0x013A, 'l', kAcute},       {0x013D, 'L', kCaron},       {0x013E, 'l', kCaron},
+        {0x0141, 'L', kNoMark},      {0x0142, 'l', kNoMark},      {0x0143, 'N', kAcute},
+        {0x0144, 'n', kAcute},       {0x0147, 'N', kCaron},       {0x0148, 'n', kCaron},
+        {0x0150, 'O', kDoubleAcute}, {0x0151, 'o', kDoubleAcute}, {0x0154, 'R', kAcute},
+        {0x0155, 'r', kAcute},       {0x0158, 'R', kCaron},       {0x0159, 'r', kCaron},
+        {0x015A, 'S', kAcute},       {0x015B, 's', kAcute},       {0x015E, 'S', kCedilla},
+        {0x015F, 's', kCedilla},     {0x0160, 'S', kCaron},       {0x0161, 's', kCaron},
+        {0x0162, 'T', kCedilla},     {0x0163, 't', kCedilla},     {0x0164, 'T', kCaron},
+        {0x0165, 't', kCaron},       {0x016E, 'U', kRing},        {0x016F, 'u', kRing},
+        {0x0170, 'U', kDoubleAcute}, {0x0171, 'u', kDoubleAcute}, {0x0179, 'Z', kAcute},
+        {0x017A, 'z', kAcute},       {0x017B, 'Z', kDotAbove},    {0x017C, 'z', kDotAbove},
+        {0x017D, 'Z', kCaron},       {0x017E, 'z', kCaron},
     }};
 }();
 
@@ -168,7 +113,15 @@ constexpr std::size_t CountIn(LetterSet letters) {
     for (const LetterCodePoint& letter : kLetterCodePoints) count += Holds(letters, letter) ? 1 : 0;
     return count;
 }
-static_assert(CountIn(LetterSet::kCzech) == 30 && CountIn(LetterSet::kCentralEuropean) == 80);
+
+// Every set's letters are here, each once: no letter of a set goes without its plain letter.
+constexpr bool EveryLetterHere() {
+    for (const LetterSetEntry& entry : kLetterSets) {
+        if (CountIn(entry.letters) != entry.members.size()) return false;
+    }
+    return true;
+}
+static_assert(EveryLetterHere());
 
 constexpr std::array<std::uint8_t, kLetterCodePointEnd> MakePlainLetters(LetterSet letters) {
     std::array<std::uint8_t, kLetterCodePointEnd> plain{};
@@ -200,11 +153,8 @@ constexpr std::array<std::uint16_t, 128> MakeMarksTaken(LetterSet letters) {
     return marks;
 }
 
-inline constexpr std::array<std::array<std::uint8_t, kLetterCodePointEnd>, kLetterSetCount>
-    kPlainLetters = {MakePlainLetters(LetterSet::kCzech),
-                     MakePlainLetters(LetterSet::kCentralEuropean)};
-inline constexpr std::array<std::array<std::uint16_t, 128>, kLetterSetCount> kMarksTaken = {
-    MakeMarksTaken(LetterSet::kCzech), MakeMarksTaken(LetterSet::kCentralEuropean)};
+inline constexpr auto kPlainLetters = ByLetterSet(MakePlainLetters);
+inline constexpr auto kMarksTaken = ByLetterSet(MakeMarksTaken);
 
 }  // namespace detail
 

@@ -7,13 +7,13 @@
 namespace holovar {
 
 std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
-    return ForEachTable(page, letters, []<CodePage kPage, LetterSet kLetters>() {
+    return WithTable(page, letters, []<CodePage kPage, LetterSet kLetters>() {
         return std::vector<UnaccentBytesVersion>{{"plain", &UnaccentBytesPlain<kPage, kLetters>}};
     });
 }
 
 std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
-    return ForEachLetterSet(letters, []<LetterSet kLetters>() {
+    return WithLetterSet(letters, []<LetterSet kLetters>() {
         return std::vector<Utf8UnaccentVersion>{{"plain", &Utf8UnaccentPlain<kLetters>}};
     });
 }

@@ -81,8 +81,7 @@ TextUnaccenter::TextUnaccenter(TextEncoding encoding, LetterSet letters)
                  : Stage::kDecided),
       windows1250_bytes_(ChosenUnaccentBytesVersion(CodePage::kWindows1250, letters).function),
       iso88592_bytes_(ChosenUnaccentBytesVersion(CodePage::kIso88592, letters).function),
-      utf8_(ChosenUtf8UnaccentVersion(letters).function),
-      utf8_counting_(Utf8CountingUnaccent(letters)) {}
+      utf8_(ChosenUtf8UnaccentVersion(letters).function) {}
 
 std::size_t TextUnaccenter::Convert(std::span<const std::uint8_t> input,
                                     std::span<std::uint8_t> output) {
@@ -211,8 +210,9 @@ std::size_t TextUnaccenter::ConvertUtf8(std::span<const std::uint8_t> input, std
     return ConvertHolding(
         input, output, more_follows,
         [this](const std::uint8_t* bytes, std::size_t count, std::uint8_t* converted, bool more) {
-            return counting_ ? utf8_counting_(bytes, count, converted, utf8_state_, more, count_)
-                             : utf8_(bytes, count, converted, utf8_state_, more);
+            const UnaccentStep step = utf8_(bytes, count, converted, utf8_state_, more);
+            if (counting_) count_.changed += Utf8LettersChanged(letters_, bytes, step);
+            return step;
         });
 }
 

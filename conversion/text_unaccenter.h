@@ -53,8 +53,8 @@ class TextUnaccenter {
     // Why: kAllAscii while nothing else decided it, which after Finish means every byte was.
     EncodingReason Reason() const { return reason_; }
 
-    // Counts the letters made plain, from the first chunk on; before it, as the vector loops
-    // do not count. A run that does not ask pays nothing for it.
+    // Counts the letters made plain, from the first chunk on; before it, as the count follows
+    // what each chunk gave. A run that does not ask pays nothing for it.
     void CountLetters() { counting_ = true; }
 
     // The letters made plain so far, when counted: in UTF-8 and UTF-16 a precomposed letter,
@@ -90,7 +90,6 @@ class TextUnaccenter {
     UnaccentBytesFunction windows1250_bytes_;
     UnaccentBytesFunction iso88592_bytes_;
     Utf8UnaccentFunction utf8_;
-    Utf8CountingFunction utf8_counting_;
     std::array<std::uint8_t, 3> mark_{};
     std::size_t mark_size_ = 0;
     std::vector<std::uint8_t> window_;

@@ -58,18 +58,25 @@ constexpr std::size_t ChangedBytes(const ByteTable& table) {
 }
 
 // By code page, then by letter set.
-inline constexpr std::array<std::array<ByteTable, kLetterSetCount>, 2> kUnaccentTables = {{
-    {MakeUnaccentTable(CodePage::kWindows1250, LetterSet::kCzech),
-     MakeUnaccentTable(CodePage::kWindows1250, LetterSet::kCentralEuropean)},
-    {MakeUnaccentTable(CodePage::kIso88592, LetterSet::kCzech),
-     MakeUnaccentTable(CodePage::kIso88592, LetterSet::kCentralEuropean)},
-}};
+inline constexpr std::array<std::array<ByteTable, kLetterSetCount>, 2> kUnaccentTables = {
+    ByLetterSet(
+        [](LetterSet letters) { return MakeUnaccentTable(CodePage::kWindows1250, letters); }),
+    ByLetterSet([](LetterSet letters) { return MakeUnaccentTable(CodePage::kIso88592, letters); }),
+};
 
-// Both code pages hold every letter of both sets.
-static_assert(ChangedBytes(kUnaccentTables[0][0]) == 30 &&
-              ChangedBytes(kUnaccentTables[1][0]) == 30);
-static_assert(ChangedBytes(kUnaccentTables[0][1]) == 80 &&
-              ChangedBytes(kUnaccentTables[1][1]) == 80);
+// Both code pages hold every letter of every set, so that a text's letters go in any encoding.
+constexpr bool EveryLetterInBothCodePages() {
+    for (const std::array<ByteTable, kLetterSetCount>& tables : kUnaccentTables) {
+        for (const LetterSetEntry& entry : kLetterSets) {
+            if (ChangedBytes(tables[static_cast<std::size_t>(entry.letters)]) !=
+                entry.members.size()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EveryLetterInBothCodePages());
 
 }  // namespace detail
 

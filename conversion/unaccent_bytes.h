@@ -28,7 +28,7 @@ std::span<const UnaccentBytesVersion> SupportedUnaccentBytesVersions(CodePage pa
                                                                      LetterSet letters);
 
 // The version that conversions use: the fastest this processor can run, or the one that
-// HOLOVAR_KERNEL asks for (kernel_choice.h). Its name says which ran.
+// HOLOVAR_LOOP_VERSION asks for (version_choice.h). Its name says which ran.
 const UnaccentBytesVersion& ChosenUnaccentBytesVersion(CodePage page, LetterSet letters);
 
 }  // namespace holovar

@@ -18,16 +18,14 @@ void UnaccentBytesPlain(const std::uint8_t* input, std::size_t count, std::uint8
 }
 
 // `make.template operator()<kPage, kLetters>()` for the table of `page` and `letters`: a
-// template for each table, chosen once.
+// template for each table, chosen at run time.
 template <class Make>
-auto ForEachTable(CodePage page, LetterSet letters, Make make) {
-    const bool windows = page == CodePage::kWindows1250;
-    if (letters == LetterSet::kCzech) {
-        return windows ? make.template operator()<CodePage::kWindows1250, LetterSet::kCzech>()
-                       : make.template operator()<CodePage::kIso88592, LetterSet::kCzech>();
-    }
-    return windows ? make.template operator()<CodePage::kWindows1250, LetterSet::kCentralEuropean>()
-                   : make.template operator()<CodePage::kIso88592, LetterSet::kCentralEuropean>();
+auto WithTable(CodePage page, LetterSet letters, Make make) {
+    return WithLetterSet(letters, [&]<LetterSet kLetters>() {
+        return page == CodePage::kWindows1250
+                   ? make.template operator()<CodePage::kWindows1250, kLetters>()
+                   : make.template operator()<CodePage::kIso88592, kLetters>();
+    });
 }
 
 // The versions this processor can run for a table, the plain loop first and the fastest last.

@@ -188,7 +188,7 @@ template <CodePage kPage, LetterSet kLetters>
 }  // namespace
 
 std::vector<UnaccentBytesVersion> FindUnaccentBytesVersions(CodePage page, LetterSet letters) {
-    return ForEachTable(page, letters, []<CodePage kPage, LetterSet kLetters>() {
+    return WithTable(page, letters, []<CodePage kPage, LetterSet kLetters>() {
         std::vector<UnaccentBytesVersion> versions = {
             {"plain", &UnaccentBytesPlain<kPage, kLetters>}};
         __builtin_cpu_init();

@@ -48,13 +48,11 @@ using Utf8UnaccentFunction = UnaccentStep (*)(const std::uint8_t* input, std::si
                                               std::uint8_t* output, Utf8State& state,
                                               bool more_follows);
 
-// The same, counting the letters made plain in `count`.
-using Utf8CountingFunction = UnaccentStep (*)(const std::uint8_t* input, std::size_t count,
-                                              std::uint8_t* output, Utf8State& state,
-                                              bool more_follows, LetterCount& letters);
-
-// The plain loop that counts: counting costs the vector versions nothing.
-Utf8CountingFunction Utf8CountingUnaccent(LetterSet letters);
+// The letters that a call made plain, from the bytes it read and its step, whichever version
+// made it: a precomposed letter of the set gives one byte for its two, and a mark that goes
+// none for its two. Counting costs the loops nothing, and the copy that -v reports on is made
+// by the version that runs without -v.
+std::uint64_t Utf8LettersChanged(LetterSet letters, const std::uint8_t* input, UnaccentStep step);
 
 struct Utf8UnaccentVersion {
     std::string_view name;
@@ -66,7 +64,7 @@ struct Utf8UnaccentVersion {
 std::span<const Utf8UnaccentVersion> SupportedUtf8UnaccentVersions(LetterSet letters);
 
 // The version that conversions use: the fastest this processor can run, or the one that
-// HOLOVAR_KERNEL asks for (kernel_choice.h). Its name says which ran.
+// HOLOVAR_LOOP_VERSION asks for (version_choice.h). Its name says which ran.
 const Utf8UnaccentVersion& ChosenUtf8UnaccentVersion(LetterSet letters);
 
 }  // namespace holovar

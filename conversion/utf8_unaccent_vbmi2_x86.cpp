@@ -171,7 +171,7 @@ UnaccentAvx512Vbmi2(const std::uint8_t* input, std::size_t count, std::uint8_t* 
 }  // namespace
 
 Utf8UnaccentFunction Utf8UnaccentAvx512Vbmi2(LetterSet letters) {
-    return ForEachLetterSet(letters, []<LetterSet kLetters>() -> Utf8UnaccentFunction {
+    return WithLetterSet(letters, []<LetterSet kLetters>() -> Utf8UnaccentFunction {
         return &UnaccentAvx512Vbmi2<kLetters>;
     });
 }

@@ -86,14 +86,12 @@ template <LetterSet kLetters>
 }
 
 // The plain loop, from `read` and `written` on, with the state there; every version ends with
-// it. With `kCounting`, it counts the letters made plain in `*letters`. The state after an
-// ASCII byte is found only where a character that needs it follows.
-template <LetterSet kLetters, bool kCounting = false>
+// it. The state after an ASCII byte is found only where a character that needs it follows.
+template <LetterSet kLetters>
 [[gnu::always_inline]] inline UnaccentStep UnaccentRest(const std::uint8_t* input,
                                                         std::size_t count, std::uint8_t* output,
                                                         Utf8State& state, bool more_follows,
-                                                        std::size_t read, std::size_t written,
-                                                        LetterCount* letters = nullptr) {
+                                                        std::size_t read, std::size_t written) {
     const std::size_t start = read;
     Utf8State current = state;
     const auto after_ascii = [&] { return read > start && input[read - 1] < 0x80; };
@@ -108,19 +106,16 @@ template <LetterSet kLetters, bool kCounting = false>
         const std::uint8_t next = read + 1 < count ? input[read + 1] : 0;
         if (MayStartLetterOrMark(byte) && (next & 0xC0) == 0x80) {
             const std::uint8_t plain = PlainLetterOfPair<kLetters>(byte, next);
-            bool kept = false;
             if (plain != 0) {
                 current = {};
                 output[written++] = plain;
             } else {
                 if (after_ascii()) current = StateAfter<kLetters>(input[read - 1]);
-                kept = !TakePair<kLetters>(current, byte, next);
-                if (kept) {
+                if (!TakePair<kLetters>(current, byte, next)) {
                     output[written++] = byte;
                     output[written++] = next;
                 }
             }
-            if constexpr (kCounting) letters->changed += kept ? 0 : 1;
             read += 2;
             continue;
         }
@@ -171,13 +166,6 @@ template <LetterSet kLetters>
                                                 std::uint8_t* output, Utf8State& state,
                                                 bool more_follows) {
     return UnaccentRest<kLetters>(input, count, output, state, more_follows, 0, 0);
-}
-
-// `make.template operator()<kLetters>()` for `letters`: a template for each set, chosen once.
-template <class Make>
-auto ForEachLetterSet(LetterSet letters, Make make) {
-    return letters == LetterSet::kCzech ? make.template operator()<LetterSet::kCzech>()
-                                        : make.template operator()<LetterSet::kCentralEuropean>();
 }
 
 // The versions this processor can run for `letters`, the plain loop first and the fastest last.

@@ -714,7 +714,7 @@ Avx2Vector<kLetters>::UnaccentWithMarks(const std::uint8_t* input, std::size_t c
 // In the order that `make bench` measured them, each faster than the one before it on every kind
 // of text (docs/design.md); it says so when the last is not the fastest.
 std::vector<Utf8UnaccentVersion> FindUtf8UnaccentVersions(LetterSet letters) {
-    return ForEachLetterSet(letters, []<LetterSet kLetters>() {
+    return WithLetterSet(letters, []<LetterSet kLetters>() {
         std::vector<Utf8UnaccentVersion> versions = {{"plain", &Utf8UnaccentPlain<kLetters>}};
         __builtin_cpu_init();
         if (__builtin_cpu_supports("sse2")) versions.push_back({"sse2", &UnaccentSse2<kLetters>});

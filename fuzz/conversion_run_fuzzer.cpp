@@ -10,6 +10,7 @@
 
 #include "conversion/conversion_run.h"
 #include "conversion/output_path.h"
+#include "conversion/run_buffers.h"
 #include "conversion/unaccent.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/byte_file.h"
@@ -38,10 +39,13 @@ class CountingWindow final : public holovar::RunFrontEnd {
 // The copy of `input`, checked for what every run promises whatever it copies.
 std::string Converted(const std::string& input, std::size_t size) {
     CountingWindow window;
+    holovar::RunBuffers buffers;
     try {
-        Check(holovar::ConversionRun(input, holovar::TextEncoding::kWindows1250, window) ==
-                  holovar::OutputPathFor(input),
-              "the run names its copy");
+        const holovar::RunSettings settings{.encoding = holovar::TextEncoding::kWindows1250};
+        Check(
+            holovar::ConversionRun(input, holovar::OutputPathFor(input), settings, window, buffers)
+                    .copy_path == holovar::OutputPathFor(input),
+            "the run names its copy");
     } catch (const holovar::platform::IoError& error) {
         Check(false, error.what());
     }

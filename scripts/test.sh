@@ -27,7 +27,7 @@ ctest --preset native || status=1
 figures_of native
 scripts/fuzz.sh "$fuzz_seconds" | tee "$figures/fuzz.txt" || status=1
 # The vector versions that this processor may lack, in an emulated one.
-scripts/emulated_kernels.sh || status=1
+scripts/emulated_versions.sh || status=1
 scripts/wine_session.sh build/windows/wine-prefix scripts/test_user_session.sh \
     ctest --preset windows || status=1
 figures_of windows

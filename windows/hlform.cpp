@@ -9,7 +9,6 @@
 #include "conversion/letter_set.h"
 #include "conversion/output_path.h"
 #include "conversion/product_name.h"
-#include "conversion/run_buffers.h"
 #include "conversion/text_encoding.h"
 #include "forms/message_box.h"
 #include "language/language_file.h"
@@ -28,6 +27,9 @@ namespace {
 
 // A single entry for all files, worded in Czech whatever the interface language.
 constexpr std::string_view kOpenDialog1Filter = "všechny soubory (*.*)|*.*";
+
+// The letters that the letters box adds to the Czech ones, which its caption names.
+constexpr LetterSet kCheckBox1Letters = LetterSet::kCentralEuropean;
 
 constexpr forms::OpenDialogOptions kOpenDialog1Options = {
     .hide_read_only = true,
@@ -66,11 +68,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadLanguageTexts() {
-    // The main window does not keep the language's name.
-    const std::string language = ReadCurrentLanguage(ProgramDir);
-    const auto text = [&](const LanguageKey& key) {
-        return ReadLanguageText(ProgramDir, language, key);
-    };
+    // The file read once for all the texts. The main window does not keep the language's name.
+    const LanguageFile file(ProgramDir);
+    const std::string language = file.CurrentLanguage();
+    const auto text = [&](const LanguageKey& key) { return file.Text(language, key); };
     Label1.SetText(text(kLabel1Key) + ":");
     MessageTitle = text(kMessTit1Key);
     MessagePrefix = text(kMessage1Key) + " ";
@@ -78,7 +79,7 @@ void TForm1::LoadLanguageTexts() {
     AboutBut.SetText(text(kAboutButKey));
     KonecBut.SetText(text(kExitButKey));
     CheckBox1.SetText(text(kCheckBox1Key));
-    CheckBox1.SetChecked(LetterSetNamed(text(kLettersKey)) == LetterSet::kCentralEuropean);
+    CheckBox1.SetChecked(LetterSetNamed(text(kLettersKey)) == kCheckBox1Letters);
     copy_texts_ = {
         .replace_one = text(kReplace1Key),
         .replace_heading = text(kReplaceNKey),
@@ -104,7 +105,7 @@ std::vector<std::string> TForm1::ChosenPaths() const { return platform::PathsInL
 
 RunSettings TForm1::ChosenSettings(const platform::InputFiles& chosen) const {
     return {.encoding = TextEncoding::kAuto,
-            .letters = CheckBox1.Checked() ? LetterSet::kCentralEuropean : LetterSet::kCzech,
+            .letters = CheckBox1.Checked() ? kCheckBox1Letters : LetterSet::kCzech,
             .inputs = &chosen};
 }
 
@@ -149,8 +150,7 @@ std::vector<TForm1::FileAndCopy> TForm1::FilesToConvert(const std::vector<std::s
 
 void TForm1::ConvertFile(const FileAndCopy& file, const RunSettings& settings) {
     const ValueForNow<std::optional<FileNumber>> unnumbered(file_number_, std::nullopt);
-    RunBuffers buffers;
-    ConversionRun(file.input, file.copy, settings, *this, buffers);
+    Convert(file, settings);
     // A message box with no owner, an OK button and no icon; the caption is bare after it.
     forms::ShowMessageBox(MessagePrefix + file.copy + ".", MessageTitle);
     SetCaption(kProductName);
@@ -158,14 +158,13 @@ void TForm1::ConvertFile(const FileAndCopy& file, const RunSettings& settings) {
 
 void TForm1::ConvertFiles(const std::vector<FileAndCopy>& files, const RunSettings& settings) {
     const ValueForNow<std::optional<FileNumber>> numbered(file_number_, std::nullopt);
-    RunBuffers buffers;  // one allocation for every file
     std::vector<std::string> written;
     for (std::size_t index = 0; index < files.size(); ++index) {
         const FileAndCopy& file = files[index];
         // Of the files left after the question; a single one shows no number.
         if (files.size() > 1) file_number_ = FileNumber{index + 1, files.size()};
         try {
-            ConversionRun(file.input, file.copy, settings, *this, buffers);
+            Convert(file, settings);
             written.push_back(file.copy);
         } catch (const platform::IoError& error) {
             // The standard error box, naming the file at fault: the copy's name or the input; a
@@ -183,6 +182,13 @@ void TForm1::ConvertFiles(const std::vector<FileAndCopy>& files, const RunSettin
         forms::ShowMessageBox(SavedMessage(copy_texts_, written), MessageTitle);
     }
     SetCaption(kProductName);
+}
+
+void TForm1::Convert(const FileAndCopy& file, const RunSettings& settings) {
+    std::optional<RunBuffers> own;
+    RunBuffers& buffers = buffers_in_use_ ? own.emplace() : buffers_;
+    const ValueForNow<bool> in_use(buffers_in_use_, true);
+    ConversionRun(file.input, file.copy, settings, *this, buffers);
 }
 
 void TForm1::AboutButClick() {

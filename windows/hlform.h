@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
+#include "conversion/run_buffers.h"
 #include "forms/application.h"
 #include "forms/form.h"
 #include "forms/open_dialog.h"
@@ -73,6 +74,8 @@ class TForm1 : public forms::Form, private RunFrontEnd {
                                             const platform::InputFiles& chosen);
     // One chosen file: an error goes to the error box and ends the run.
     void ConvertFile(const FileAndCopy& file, const RunSettings& settings);
+    // The run of a file, through the window's buffers.
+    void Convert(const FileAndCopy& file, const RunSettings& settings);
     // Several chosen files, in turn: a failed one shows its error and the next goes on.
     void ConvertFiles(const std::vector<FileAndCopy>& files, const RunSettings& settings);
 
@@ -84,6 +87,10 @@ class TForm1 : public forms::Form, private RunFrontEnd {
     void ProcessEvents();
 
     std::chrono::steady_clock::time_point last_events_{};
+    // The buffers of every run, allocated once; a run started during another one, whose events
+    // come between its chunks, finds them in use and takes buffers of its own.
+    RunBuffers buffers_;
+    bool buffers_in_use_ = false;
     CopyMessageTexts copy_texts_;
     // Set while a run of several files converts one of them.
     std::optional<FileNumber> file_number_;

@@ -114,11 +114,11 @@ void TAboutBox::FormCreate() {
     // The links show what the build's settings give.
     Label1.SetText(kAuthorEmail);
     Label2.SetText(kSiteShown);
-    CurrentLanguage = ReadCurrentLanguage(program_dir_);
+    // The file read once for all the texts, as the window is made for each showing.
+    const LanguageFile file(program_dir_);
+    CurrentLanguage = file.CurrentLanguage();
     const std::string_view month = IsCzech(CurrentLanguage) ? kCzechMonth : kEnglishMonth;
-    const auto text = [&](const LanguageKey& key) {
-        return ReadLanguageText(program_dir_, CurrentLanguage, key);
-    };
+    const auto text = [&](const LanguageKey& key) { return file.Text(CurrentLanguage, key); };
     SetCaption(text(kAboutTitKey));
     Version.SetText(text(kAboutVerKey) + " " + std::string(kVersion));
     Copyright.SetText(text(kAboutAtrKey) + ": " + std::string(kAuthorName) + ", " +

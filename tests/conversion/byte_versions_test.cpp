@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "conversion/letter_set.h"
 #include "conversion/unaccent_bytes.h"
 
 namespace holovar {
@@ -19,14 +20,14 @@ TEST(UnaccentBytes, EveryVersionGivesTheTablesBytes) {
         sample += static_cast<char>(i * 7 % 256 + i / 256);
     }
     for (const CodePage page : {CodePage::kWindows1250, CodePage::kIso88592}) {
-        for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
-            const ByteTable& table = UnaccentTable(page, letters);
+        for (const LetterSetEntry& set : kLetterSets) {
+            const ByteTable& table = UnaccentTable(page, set.letters);
             const std::span<const UnaccentBytesVersion> versions =
-                SupportedUnaccentBytesVersions(page, letters);
+                SupportedUnaccentBytesVersions(page, set.letters);
             ASSERT_FALSE(versions.empty());
             EXPECT_EQ(versions.front().name, "plain");
             for (const UnaccentBytesVersion& version : versions) {
-                SCOPED_TRACE(std::string(version.name) + ", " + std::string(NameOf(letters)) +
+                SCOPED_TRACE(std::string(version.name) + ", " + std::string(set.name) +
                              (page == CodePage::kWindows1250 ? ", Windows-1250" : ", ISO-8859-2"));
                 for (const std::size_t length :
                      {std::size_t{0}, std::size_t{1}, std::size_t{31}, std::size_t{32},

@@ -27,6 +27,7 @@ namespace holovar {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::CopyBeside;
 using test_support::FileSystemPath;
 using test_support::ReadBytes;
 using test_support::RecordingWindow;
@@ -57,7 +58,7 @@ class ConversionRunTest : public ::testing::Test {
         const std::optional<std::string> before = ReadBytes(input);
         std::optional<std::string> error;
         try {
-            EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), OutputPathFor(input));
+            EXPECT_EQ(CopyBeside(input, window), OutputPathFor(input));
         } catch (const platform::IoError& failure) {
             error = failure.what();
         }
@@ -80,7 +81,7 @@ class ConversionRunTest : public ::testing::Test {
 TEST_F(ConversionRunTest, WritesTheUnaccentedCopyBesideTheInputAndNamesIt) {
     const std::string input = folder_.PathOf("dopis.txt");
     WriteBytes(input, kCzech);
-    EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window_), folder_.PathOf("dopis2.txt"));
+    EXPECT_EQ(CopyBeside(input, window_), folder_.PathOf("dopis2.txt"));
 
     EXPECT_EQ(ReadBytes(folder_.PathOf("dopis2.txt")), kPlain);
     EXPECT_EQ(ReadBytes(input), kCzech);
@@ -213,8 +214,8 @@ TEST_F(ConversionRunTest, WorksWithCzechFileNames) {
     // příliš.txt
     const std::string input = folder_.PathOf("p\xF8\xEDli\x9A.txt");
     WriteBytes(input, kCzech);
-    EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window_), folder_.PathOf("p\xF8\xEDli\x9A"
-                                                                                 "2.txt"));
+    EXPECT_EQ(CopyBeside(input, window_), folder_.PathOf("p\xF8\xEDli\x9A"
+                                                         "2.txt"));
     EXPECT_EQ(ReadBytes(folder_.PathOf("p\xF8\xEDli\x9A"
                                        "2.txt")),
               kPlain);
@@ -348,15 +349,12 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndLeavesTheOlderCopyAsIt
     }
 }
 
-TEST(InputByteCount, MeasuresTheFileOrFailsWhenItIsMissing) {
+TEST(InputByteCount, IsTheSizeThatTheRunsOpenFound) {
     TempFolder folder;
-    WriteBytes(folder.PathOf("dopis.txt"), Repeated(kCzech, 1019));
-    EXPECT_EQ(InputByteCount(folder.PathOf("dopis.txt")), 1019u);
-    try {
-        InputByteCount(folder.PathOf("chybi.txt"));
-        ADD_FAILURE() << "a missing file was measured";
-    } catch (const platform::IoError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
+    for (const std::size_t size : {std::size_t{1019}, std::size_t{0}}) {
+        WriteBytes(folder.PathOf("dopis.txt"), Repeated(kCzech, size));
+        const platform::ByteReader input(folder.PathOf("dopis.txt"));
+        EXPECT_EQ(InputByteCount(input), size);
     }
 }
 

@@ -1,16 +1,19 @@
 // The program that an emulated processor with no system runs (emulated_processor_boot.S,
-// scripts/emulated_kernels.sh): every version of the letter tables' loop and of the UTF-8
+// scripts/emulated_versions.sh): every version of the letter tables' loop and of the UTF-8
 // loop that the processor has, against the plain loop, on a table of inputs at every length
 // and place the vectors' blocks make matter. It names the versions it ran on the serial port,
 // then says in a line of its own whether every one gave the plain loop's bytes.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <new>
 #include <string_view>
 #include <vector>
 
+#include "conversion/letter_set.h"
 #include "conversion/unaccent_bytes_versions.h"
 #include "conversion/utf8_unaccent_versions.h"
+#include "tests/conversion/utf8_pieces.h"
 
 // What the compiler and the standard containers need with no library to give it.
 namespace {
@@ -150,9 +153,9 @@ void CheckByteVersions(Tally& tally) {
         sample[i] = static_cast<std::uint8_t>(i * 7 % 256 + i / 256);
     }
     for (const CodePage page : {CodePage::kWindows1250, CodePage::kIso88592}) {
-        for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
+        for (const LetterSetEntry& set : kLetterSets) {
             const std::vector<UnaccentBytesVersion> versions =
-                FindUnaccentBytesVersions(page, letters);
+                FindUnaccentBytesVersions(page, set.letters);
             for (const UnaccentBytesVersion& version : versions) {
                 for (std::size_t length = 0; length <= kSize; length += length < 300 ? 1 : 97) {
                     versions.front().function(sample, length, expected);
@@ -167,69 +170,6 @@ void CheckByteVersions(Tally& tally) {
         }
     }
 }
-
-// Letters, marks, and what only looks like them; at every place of the blocks and across them.
-constexpr std::string_view kPieces[] = {
-    "\xC3\x81",
-    "\xC3\xBD",
-    "\xC4\x8D",
-    "\xC4\x9A",
-    "\xC5\x88",
-    "\xC5\xAE",
-    "\xC5\xBE",
-    "\xC3\xA1\xC4\x8D",
-    "e\xCC\x8C",
-    "u\xCC\x8A",
-    "E\xCC\x81",
-    "e\xCC\x8C\xCC\x81",
-    "\xC4\x8D\xCC\x8C",
-    "x\xCC\x81",
-    "o\xCC\x8A",
-    "\xC3\x80",
-    "\xC5\xBF",
-    "\xC4\xC4\x8D",
-    "\xCC\xC3\x81",
-    "\xE2\x82\xAC",
-    "\xF0\x9F\x98\x80",
-    "\x81\x8D",
-    "\xC5\x81",
-    "\xC4\x91",
-    "\xC4\xBE",
-    "\xC5\x91",
-    "\xC5\xBC",
-    "\xC3\xA4",
-    "\xC3\x9F",
-    "L\xCC\x8C",
-    "a\xCC\xA8",
-    "S\xCC\xA7",
-    "o\xCC\x8B",
-    "z\xCC\x87\xCC\x8C",
-    "\xC3",
-    "\xC5",
-    "\xCC",
-    "\xC4\x8D\xC4\x8D\xC4\x8D",
-    // Sequences of marks, of which one goes or none.
-    "c\xCC\x8C\xCC\x8C",
-    "y\xCC\x81\xCC\x81\xCC\x81",
-    "e\xCC\xA3\xCC\x81",
-    "e\xCC\x81\xCC\xA3",
-    "E\xCC\xA3\xCC\x8C",
-    "c\xCC\xA7\xCC\x8C",
-    "c\xCC\x8C\xCC\xA7",
-    "a\xCC\xA8\xCC\x81",
-    "s\xCC\x81\xCC\x8C",
-    "e\xCC\xB5\xCC\x8C",
-    "e\xCC\x95\xCC\x81",
-    "e\xCD\x8F\xCC\x8C",
-    "e\xD6\x91\xCC\x81",
-    "e\xE1\xB7\x8A\xCC\x8C",
-    "e\xE2\x83\x97\xCC\x8C",
-    "e\xF0\x9D\x85\xA7\xCC\x8C",
-    "e\xE2\x83\xCC\x81",
-    "\xC3\xA9\xCC\x81",
-    "\xCC\x8C\xCC\x8C",
-    "\xE1\xB7",
-};
 
 struct Copy {
     UnaccentStep step;
@@ -282,13 +222,24 @@ void CheckUtf8TextInTwo(Tally& tally, const std::vector<Utf8UnaccentVersion>& ve
     }
 }
 
+// The tests' pieces, and the sequences of marks, one after the other.
+constexpr std::size_t kPieceCount =
+    std::size(test_support::kUtf8Pieces) + std::size(test_support::kUtf8MarkSequences);
+constexpr std::string_view PieceAt(std::size_t index) {
+    return index < std::size(test_support::kUtf8Pieces)
+               ? test_support::kUtf8Pieces[index].input
+               : test_support::kUtf8MarkSequences[index - std::size(test_support::kUtf8Pieces)]
+                     .input;
+}
+
 void CheckUtf8Versions(Tally& tally) {
     static std::uint8_t text[1024];
-    for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
-        const std::vector<Utf8UnaccentVersion> versions = FindUtf8UnaccentVersions(letters);
+    for (const LetterSetEntry& set : kLetterSets) {
+        const std::vector<Utf8UnaccentVersion> versions = FindUtf8UnaccentVersions(set.letters);
         // Each piece at each place of a text of plain letters, ending at each length, and cut
         // into two calls at each of its bytes.
-        for (const std::string_view piece : kPieces) {
+        for (std::size_t index = 0; index < kPieceCount; ++index) {
+            const std::string_view piece = PieceAt(index);
             for (std::size_t place = 0; place < 140; ++place) {
                 for (std::size_t size = place + piece.size(); size < 220; size += 13) {
                     memset(text, 'a', size);
@@ -310,8 +261,7 @@ void CheckUtf8Versions(Tally& tally) {
                 random = random * 1103515245 + 12345;
                 const std::size_t pick = random >> 16;
                 const std::string_view piece =
-                    pick % 3 == 0 ? std::string_view("ab")
-                                  : kPieces[pick % (sizeof kPieces / sizeof kPieces[0])];
+                    pick % 3 == 0 ? std::string_view("ab") : PieceAt(pick % kPieceCount);
                 memcpy(text + size, piece.data(), piece.size());
                 size += piece.size();
             }

@@ -121,7 +121,8 @@ TEST(StreamCopy, HoldsTheBytesOfTheFilesCopyWithItsProgress) {
     CollectingSink sink;
     RecordingWindow window;
 
-    const RunResult result = ConversionRun(reader, text.size(), sink, settings, window, buffers);
+    const RunResult result =
+        FilterRun(reader, InputByteCount(reader), sink, settings, window, buffers);
     reader.Close();
 
     EXPECT_EQ(ReadBytes(folder.PathOf("prosty.txt")), sink.Bytes());

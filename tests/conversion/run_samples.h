@@ -12,6 +12,7 @@
 
 #include "conversion/conversion_run.h"
 #include "conversion/output_path.h"
+#include "conversion/run_buffers.h"
 #include "conversion/unaccent.h"
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
@@ -33,10 +34,16 @@ inline std::string Unaccented(std::string bytes) {
     return bytes;
 }
 
+// The run that the window starts, on `input` with its copy beside it; the path of the copy.
+inline std::string CopyBeside(std::string_view input, RunFrontEnd& front_end) {
+    RunBuffers buffers;
+    return ConversionRun(input, OutputPathFor(input), RunSettings{}, front_end, buffers).copy_path;
+}
+
 // The run's I/O error, or nothing when it completed; a completed run names the copy it wrote.
 inline std::optional<platform::IoError> RunOn(std::string_view input, RecordingWindow& window) {
     try {
-        EXPECT_EQ(ConversionRun(input, TextEncoding::kAuto, window), OutputPathFor(input));
+        EXPECT_EQ(CopyBeside(input, window), OutputPathFor(input));
     } catch (const platform::IoError& error) {
         return error;
     }

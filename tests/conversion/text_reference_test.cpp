@@ -54,7 +54,7 @@ class TextReferenceTest : public ::testing::Test {
                         ReadBytes(folder.PathOf(name + "-expected.txt")).value_or("")};
         };
         combining_classes_ = ReadBytes(folder.PathOf("combining-classes.txt")).value_or("");
-        for (const LetterSetName& set : kLetterSetNames) {
+        for (const LetterSetEntry& set : kLetterSets) {
             for (const char* kind : {"-mixed", "-unmarked"}) {
                 long_texts_.push_back(
                     read(std::string(set.name) + kind, set.letters, TextEncoding::kUtf8));

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/letter_set.h"
+
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace holovar {
 namespace {
@@ -44,48 +47,56 @@ TEST(UnaccentByte, ASecondPassChangesNothing) {
     }
 }
 
+// A byte of a code page and the letter it is: a set that holds the letter makes the byte
+// `plain`, and every other set keeps it.
 struct ByteCase {
     CodePage page;
     unsigned byte;
-    unsigned czech;    // what the Czech set gives
-    unsigned central;  // what the central-european set gives
+    char16_t letter;
+    unsigned plain;  // 0 for a character that is no accented letter
 };
 
 // Written out by hand from the code pages' charts.
 const ByteCase kByteCases[] = {
-    {CodePage::kWindows1250, 0xA3, 0xA3, 'L'},   // Ł
-    {CodePage::kIso88592, 0xA3, 0xA3, 'L'},      // Ł
-    {CodePage::kWindows1250, 0xD0, 0xD0, 'D'},   // Đ
-    {CodePage::kWindows1250, 0xF0, 0xF0, 'd'},   // đ
-    {CodePage::kWindows1250, 0xBE, 0xBE, 'l'},   // ľ
-    {CodePage::kIso88592, 0xB5, 0xB5, 'l'},      // ľ
-    {CodePage::kWindows1250, 0x8C, 0x8C, 'S'},   // Ś
-    {CodePage::kIso88592, 0xA6, 0xA6, 'S'},      // Ś
-    {CodePage::kWindows1250, 0xB9, 0xB9, 'a'},   // ą
-    {CodePage::kIso88592, 0xB1, 0xB1, 'a'},      // ą
-    {CodePage::kWindows1250, 0xF5, 0xF5, 'o'},   // ő
-    {CodePage::kWindows1250, 0xDB, 0xDB, 'U'},   // Ű
-    {CodePage::kWindows1250, 0xAF, 0xAF, 'Z'},   // Ż
-    {CodePage::kIso88592, 0xAF, 0xAF, 'Z'},      // Ż
-    {CodePage::kWindows1250, 0xDE, 0xDE, 'T'},   // Ţ
-    {CodePage::kWindows1250, 0xE4, 0xE4, 'a'},   // ä
-    {CodePage::kWindows1250, 0xF4, 0xF4, 'o'},   // ô
-    {CodePage::kWindows1250, 0x8A, 'S', 'S'},    // Š
-    {CodePage::kIso88592, 0xA9, 'S', 'S'},       // Š
-    {CodePage::kIso88592, 0xBB, 't', 't'},       // ť
-    {CodePage::kWindows1250, 0xDF, 0xDF, 0xDF},  // ß
-    {CodePage::kWindows1250, 0xD7, 0xD7, 0xD7},  // ×
-    {CodePage::kWindows1250, 0xA1, 0xA1, 0xA1},  // ˇ
-    {CodePage::kIso88592, 0xB7, 0xB7, 0xB7},     // ˇ
-    {CodePage::kWindows1250, 0x80, 0x80, 0x80},  // €
+    {CodePage::kWindows1250, 0xA3, u'Ł', 'L'}, {CodePage::kIso88592, 0xA3, u'Ł', 'L'},
+    {CodePage::kWindows1250, 0xD0, u'Đ', 'D'}, {CodePage::kWindows1250, 0xF0, u'đ', 'd'},
+    {CodePage::kWindows1250, 0xBE, u'ľ', 'l'}, {CodePage::kIso88592, 0xB5, u'ľ', 'l'},
+    {CodePage::kWindows1250, 0x8C, u'Ś', 'S'}, {CodePage::kIso88592, 0xA6, u'Ś', 'S'},
+    {CodePage::kWindows1250, 0xB9, u'ą', 'a'}, {CodePage::kIso88592, 0xB1, u'ą', 'a'},
+    {CodePage::kWindows1250, 0xF5, u'ő', 'o'}, {CodePage::kWindows1250, 0xDB, u'Ű', 'U'},
+    {CodePage::kWindows1250, 0xAF, u'Ż', 'Z'}, {CodePage::kIso88592, 0xAF, u'Ż', 'Z'},
+    {CodePage::kWindows1250, 0xDE, u'Ţ', 'T'}, {CodePage::kWindows1250, 0xE4, u'ä', 'a'},
+    {CodePage::kWindows1250, 0xF4, u'ô', 'o'}, {CodePage::kWindows1250, 0x8A, u'Š', 'S'},
+    {CodePage::kIso88592, 0xA9, u'Š', 'S'},    {CodePage::kIso88592, 0xBB, u'ť', 't'},
+    {CodePage::kWindows1250, 0xDF, u'ß', 0},   {CodePage::kWindows1250, 0xD7, u'×', 0},
+    {CodePage::kWindows1250, 0xA1, u'ˇ', 0},   {CodePage::kIso88592, 0xB7, u'ˇ', 0},
+    {CodePage::kWindows1250, 0x80, u'€', 0},
 };
 
 TEST(UnaccentTable, EachSetMakesItsLettersPlainInBothCodePages) {
-    for (const ByteCase& row : kByteCases) {
-        SCOPED_TRACE("byte " + std::to_string(row.byte) +
-                     (row.page == CodePage::kWindows1250 ? " of Windows-1250" : " of ISO-8859-2"));
-        EXPECT_EQ(UnaccentTable(row.page, LetterSet::kCzech)[row.byte], row.czech);
-        EXPECT_EQ(UnaccentTable(row.page, LetterSet::kCentralEuropean)[row.byte], row.central);
+    for (const LetterSetEntry& set : kLetterSets) {
+        for (const ByteCase& row : kByteCases) {
+            SCOPED_TRACE(
+                "byte " + std::to_string(row.byte) +
+                (row.page == CodePage::kWindows1250 ? " of Windows-1250, " : " of ISO-8859-2, ") +
+                std::string(set.name));
+            const bool held = HoldsLetter(set.letters, row.letter);
+            EXPECT_EQ(UnaccentTable(row.page, set.letters)[row.byte], held ? row.plain : row.byte);
+        }
+    }
+}
+
+// Which of the rows' letters each set holds, written out by hand.
+TEST(UnaccentTable, CzechHoldsOnlyTheRowsCzechLettersAndCentralEuropeanAll) {
+    for (const char16_t letter : std::u16string_view(u"ŁĐđľŚąőŰŻŢäô")) {
+        EXPECT_FALSE(HoldsLetter(LetterSet::kCzech, letter)) << static_cast<unsigned>(letter);
+        EXPECT_TRUE(HoldsLetter(LetterSet::kCentralEuropean, letter))
+            << static_cast<unsigned>(letter);
+    }
+    for (const char16_t letter : std::u16string_view(u"Šť")) {
+        EXPECT_TRUE(HoldsLetter(LetterSet::kCzech, letter)) << static_cast<unsigned>(letter);
+        EXPECT_TRUE(HoldsLetter(LetterSet::kCentralEuropean, letter))
+            << static_cast<unsigned>(letter);
     }
 }
 

@@ -1,14 +1,14 @@
 // The version named in the environment, read once.
-#include "conversion/kernel_choice.h"
+#include "conversion/version_choice.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace holovar {
 
-std::string_view RequestedKernel() {
+std::string_view RequestedVersion() {
     static const std::string requested = [] {
-        const char* value = std::getenv(kKernelVariable);
+        const char* value = std::getenv(kLoopVersionVariable);
         return std::string(value != nullptr ? value : "");
     }();
     return requested;

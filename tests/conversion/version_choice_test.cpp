@@ -1,7 +1,7 @@
-// Which version of the loops runs: the rule that HOLOVAR_KERNEL follows, and a real text
+// Which version of the loops runs: the rule that HOLOVAR_LOOP_VERSION follows, and a real text
 // converted in a program of its own with each version this processor has, picked through the
-// variable, giving the same copy as here.
-#include "conversion/kernel_choice.h"
+// variable, giving the same copy and the same count of letters as here.
+#include "conversion/version_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/letter_set.h"
 #include "conversion/text_unaccenter.h"
 #include "platform/utf8.h"
 #include "tests/support/cp1250.h"
@@ -29,7 +30,7 @@ struct FakeVersion {
     std::string_view name;
 };
 
-TEST(KernelChoice, TakesTheFastestNotAboveTheNameAndTheFastestForAnyOtherName) {
+TEST(VersionChoice, TakesTheFastestNotAboveTheNameAndTheFastestForAnyOtherName) {
     const FakeVersion versions[] = {{"plain"}, {"ssse3"}, {"avx2"}};
     const struct {
         std::string_view requested;
@@ -56,16 +57,23 @@ std::u16string RealText() {
     return text;
 }
 
-std::string Copy(TextEncoding encoding, LetterSet letters, const std::string& text) {
+// The copy of `text` in this process, and the letters it made plain.
+struct Converted {
+    std::string copy;
+    std::uint64_t letters_changed;
+};
+Converted Convert(TextEncoding encoding, LetterSet letters, const std::string& text) {
     TextUnaccenter converter(encoding, letters);
+    converter.CountLetters();
     std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(text.size()));
     std::size_t written =
         converter.Convert({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, room);
     written += converter.Finish(std::span(room).subspan(written));
-    return {room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written)};
+    return {{room.begin(), room.begin() + static_cast<std::ptrdiff_t>(written)},
+            converter.LettersChanged()};
 }
 
-TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
+TEST(VersionChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
     const test_support::TempFolder folder;
     const std::u16string text = RealText();
     const struct {
@@ -73,14 +81,15 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
         std::string bytes;
     } texts[] = {{TextEncoding::kUtf8, platform::Utf8FromUtf16(text)},
                  {TextEncoding::kWindows1250, Cp1250(text)}};
-    for (const LetterSet letters : {LetterSet::kCzech, LetterSet::kCentralEuropean}) {
+    for (const LetterSetEntry& set : kLetterSets) {
+        const LetterSet letters = set.letters;
         const auto bytes_versions = SupportedUnaccentBytesVersions(CodePage::kWindows1250, letters);
         const auto utf8_versions = SupportedUtf8UnaccentVersions(letters);
         std::set<std::string_view> names;
         for (const auto& version : bytes_versions) names.insert(version.name);
         for (const auto& version : utf8_versions) names.insert(version.name);
         for (const std::string_view name : names) {
-            test_support::SetEnvironment(kKernelVariable, std::string(name));
+            test_support::SetEnvironment(kLoopVersionVariable, std::string(name));
             const std::string ran = std::string(ChooseVersion(bytes_versions, name).name) + " " +
                                     std::string(ChooseVersion(utf8_versions, name).name);
             for (const auto& [encoding, bytes] : texts) {
@@ -88,24 +97,27 @@ TEST(KernelChoice, EveryVersionConvertsARealTextPickedThroughTheVariable) {
                              std::string(NameOf(encoding)));
                 test_support::WriteBytes(folder.PathOf("input.txt"), bytes);
                 const test_support::ProgramRun run{
-                    test_support::HelperProgram(HOLOVAR_HELPER_KERNEL_PROBE),
+                    test_support::HelperProgram(HOLOVAR_HELPER_VERSION_PROBE),
                     {std::string(NameOf(encoding)), std::string(NameOf(letters)), "input.txt",
                      "copy.txt"},
                     folder.Path(),
                     folder.PathOf("stdout.txt"),
                     folder.PathOf("stderr.txt")};
                 ASSERT_EQ(test_support::RunProgram(run), 0);
+                const Converted here = Convert(encoding, letters, bytes);
                 std::string said = ReadBytes(run.output_file).value_or("");
                 while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
                     said.pop_back();
-                EXPECT_EQ(said, ran) << "the versions that ran";
+                // The letters counted the same whichever version made the copy.
+                EXPECT_EQ(said, ran + " " + std::to_string(here.letters_changed))
+                    << "the versions that ran, and the letters they made plain";
                 const std::string copy = ReadBytes(folder.PathOf("copy.txt")).value_or("");
-                EXPECT_TRUE(copy == Copy(encoding, letters, bytes));
+                EXPECT_EQ(copy, here.copy);
                 EXPECT_NE(copy, bytes);
             }
         }
     }
-    test_support::SetEnvironment(kKernelVariable, "");
+    test_support::SetEnvironment(kLoopVersionVariable, "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Converts a file with the loops that HOLOVAR_KERNEL picks, for the test that runs every
-// version through the variable: kernel_probe ENCODING LETTERS INPUT COPY. Prints the names of
-// the byte table's and the UTF-8 loop's versions that ran.
+// Converts a file with the loops that HOLOVAR_LOOP_VERSION picks, for the test that runs every
+// version through the variable: version_probe ENCODING LETTERS INPUT COPY. Prints the names of
+// the byte table's and the UTF-8 loop's versions that ran, and the letters made plain.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     // Chunks of an odd size, so that letters and marks cross their ends.
     constexpr std::size_t kChunk = 4093;
     TextUnaccenter converter(*encoding, *letters);
+    converter.CountLetters();
     std::vector<std::uint8_t> copy;
     std::vector<std::uint8_t> room(TextUnaccenter::OutputRoomFor(kChunk));
     for (std::size_t start = 0; start < text.size(); start += kChunk) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
                  static_cast<std::streamsize>(copy.size()));
     if (!output.flush()) return 1;
     std::cout << ChosenUnaccentBytesVersion(CodePage::kWindows1250, *letters).name << ' '
-              << ChosenUtf8UnaccentVersion(*letters).name << '\n';
+              << ChosenUtf8UnaccentVersion(*letters).name << ' ' << converter.LettersChanged()
+              << '\n';
     return 0;
 }

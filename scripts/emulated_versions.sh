@@ -71,13 +71,13 @@ for program in "${programs[@]}"; do
     echo "$program:"
     cat "$work/output.txt"
     if [[ $(tail -n 1 "$work/output.txt") != "emulated versions tests: passed" ]]; then
-        echo "emulated_kernels.sh: $program's tests did not pass in the emulated processor" \
+        echo "emulated_versions.sh: $program's tests did not pass in the emulated processor" \
             "(Bochs's own words: $work/bochs.out, $work/bochs.log)" >&2
         status=1
     fi
     for loop in "the letter tables' loop:.* avx512vbmi" "the UTF-8 loop:.* avx512vbmi2"; do
         if ! grep -q "^versions run of $loop\\b" "$work/output.txt"; then
-            echo "emulated_kernels.sh: $program ran no VBMI version of ${loop%%:*}" >&2
+            echo "emulated_versions.sh: $program ran no VBMI version of ${loop%%:*}" >&2
             status=1
         fi
     done
