@@ -550,13 +550,13 @@ TEST(HolovarCli, FiltersAPipeByteForByte) {
         SCOPED_TRACE(row.what);
         TempFolder folder;
         TempFolder streams;
-        const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
-                                           {},
-                                           folder.Path(),
-                                           streams.PathOf("stdout"),
-                                           streams.PathOf("stderr"),
-                                           "",
-                                           Repeated(row.mark, row.text)};
+        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                     {},
+                                     folder.Path(),
+                                     streams.PathOf("stdout"),
+                                     streams.PathOf("stderr")};
+        run.input_kind = test_support::InputKind::kPipe;
+        run.piped_input = Repeated(row.mark, row.text);
 
         EXPECT_EQ(test_support::RunProgram(run), 0);
         EXPECT_EQ(ReadBytes(run.error_file), "");
@@ -577,10 +577,14 @@ TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
         SCOPED_TRACE(row.what);
         TempFolder folder;
         TempFolder streams;
-        test_support::ProgramRun run{
-            HOLOVAR_CLI_PROGRAM,      {}, folder.Path(),       streams.PathOf("stdout"),
-            streams.PathOf("stderr"), "", Repeated("", kCzech)};
+        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                     {},
+                                     folder.Path(),
+                                     streams.PathOf("stdout"),
+                                     streams.PathOf("stderr")};
         run.output_kind = row.output_kind;
+        run.input_kind = test_support::InputKind::kPipe;
+        run.piped_input = Repeated("", kCzech);
 
         EXPECT_EQ(test_support::RunProgram(run), 1);
         const std::string error = ReadBytes(run.error_file).value_or("");
@@ -624,7 +628,10 @@ TEST(HolovarCli, StopsQuietlyWhenTheReaderOfStandardOutputHasGone) {
         TempFolder streams;
         test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, row.arguments, folder.Path(),
                                      streams.PathOf("stdout"), streams.PathOf("stderr")};
-        if (row.piped_input) run.piped_input = std::string(kCzech);
+        if (row.piped_input) {
+            run.input_kind = test_support::InputKind::kPipe;
+            run.piped_input = kCzech;
+        }
         run.output_kind = test_support::OutputKind::kPipeWithoutReader;
 
         // 141: SIGPIPE's end as a shell reports it; on Windows the same exit code.
@@ -644,7 +651,7 @@ TEST(HolovarCli, WithNoFileAndATerminalOnStandardInputIsAUsageError) {
     TempFolder streams;
     test_support::ProgramRun run{
         HOLOVAR_CLI_PROGRAM, {}, folder.Path(), streams.PathOf("stdout"), streams.PathOf("stderr")};
-    run.input_is_terminal = true;
+    run.input_kind = test_support::InputKind::kTerminal;
 
     EXPECT_EQ(test_support::RunProgram(run), 2);
     EXPECT_EQ(ReadBytes(run.error_file),

@@ -28,20 +28,20 @@ Function WineFunction(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
 
-std::wstring UnixShell() {
-    static const auto dos_file_name = WineFunction<DosFileNameFunction>("wine_get_dos_file_name");
-    wchar_t* const name = dos_file_name("/bin/sh");
-    if (name == nullptr) throw std::runtime_error("no Windows name for /bin/sh");
-    std::wstring shell(name);
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return shell;
-}
-
 bool Exists(const std::string& path) {
     return ::GetFileAttributesW(platform::Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
+
+std::wstring DosNameOfUnixFile(const char* unix_name) {
+    static const auto dos_file_name = WineFunction<DosFileNameFunction>("wine_get_dos_file_name");
+    wchar_t* const name = dos_file_name(unix_name);
+    if (name == nullptr) throw std::runtime_error(std::string("no Windows name for ") + unix_name);
+    std::wstring dos_name(name);
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return dos_name;
+}
 
 std::string QuotedUnixName(std::string_view path) {
     static const auto unix_file_name =
@@ -66,7 +66,7 @@ void RunOnUnixSide(const std::string& command) {
     if (script.find_first_of("\"\\") != std::string::npos) {
         throw std::runtime_error("a Unix command that cannot be quoted: " + command);
     }
-    const std::wstring shell = UnixShell();
+    const std::wstring shell = DosNameOfUnixFile("/bin/sh");
     std::wstring line = L"sh -c \"" + platform::Wide(script) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
