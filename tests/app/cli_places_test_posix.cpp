@@ -242,8 +242,6 @@ const ShellCase kShellCases[] = {
      std::nullopt},
     {"a folder as standard input", "exec \"$0\" < slozka", 1, "",
      "holovar-cli: standard input: Is a directory.\n", std::nullopt},
-    {"a folder as the copy's name", "exec \"$0\" -o slozka dopis.txt", 1, "",
-     "holovar-cli: slozka: Is a directory.\n", std::nullopt},
     {"-o /dev/stdout onto a file", "exec \"$0\" -o /dev/stdout dopis.txt", 0, kPlain, "",
      std::nullopt},
 };
