@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/conversion/killed_run_posix.h"
 #include "tests/conversion/run_samples.h"
 #include "tests/support/temp_folder.h"
 
@@ -119,13 +120,8 @@ TEST(FuseFolder, AKilledRunLeavesItsHiddenFileAtMostAndTheNextRunRemovesIt) {
     const std::string output = mount.PathOf("dopis2.txt");
     const std::string input_bytes = SampleBytes(4 * kBuffer);
     WriteBytes(input, input_bytes);
-    std::size_t events_in_a_run = 0;
-    {
-        test_support::RecordingWindow window;
-        ASSERT_FALSE(RunOn(input, window));
-        events_in_a_run = window.events_calls;
-        fs::remove(output);
-    }
+    const std::size_t events_in_a_run = test_support::EventsCallsOfAWholeRun(input);
+    fs::remove(output);
     ASSERT_GE(events_in_a_run, 4u);
     // Points of their own for every run, the same in every test run.
     std::mt19937 random(31);
@@ -145,19 +141,7 @@ TEST(FuseFolder, AKilledRunLeavesItsHiddenFileAtMostAndTheNextRunRemovesIt) {
         }
         std::set<std::string> names = NamesIn(mount);
         names.erase(std::string(kStaleName));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            test_support::RecordingWindow window;
-            window.on_events = [kill_at](std::size_t call) {
-                if (call == kill_at) ::raise(SIGKILL);
-            };
-            RunOn(input, window);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed";
+        ASSERT_TRUE(test_support::RunKilledAt(input, kill_at)) << "the run was not killed";
         EXPECT_EQ(ReadBytes(input), input_bytes);
         EXPECT_EQ(ReadBytes(output), older_copy);
         // The killed run's hidden file, if any, under the one name that says whose it is; the
