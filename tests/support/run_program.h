@@ -11,7 +11,7 @@ namespace holovar::test_support {
 
 // What the program's standard input is.
 enum class InputKind {
-    kFile,      // `input_file`; the null device when that is empty
+    kFile,      // `input_file`
     kPipe,      // a pipe that the test writes `piped_input` into while the program reads it
     kTerminal,  // a terminal, on Windows a console: reading it would wait for a user
     kClosed,    // none at all, as a shell's <&- leaves it
@@ -32,9 +32,11 @@ struct ProgramRun {
     std::string program;                 // the program file
     std::vector<std::string> arguments;  // passed exactly as they stand, but see below
     std::string working_folder;
-    std::string output_file = {};  // standard output, for OutputKind::kFile and kReadOnlyFile
-    std::string error_file = {};   // standard error, likewise
-    std::string input_file = {};   // standard input, for InputKind::kFile
+    // The files of the standard streams, for OutputKind::kFile, kReadOnlyFile and
+    // InputKind::kFile; the null device for an empty name of kFile.
+    std::string output_file = {};
+    std::string error_file = {};
+    std::string input_file = {};
     OutputKind output_kind = OutputKind::kFile;
     OutputKind error_kind = OutputKind::kFile;
     InputKind input_kind = InputKind::kFile;

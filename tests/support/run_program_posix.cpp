@@ -114,9 +114,11 @@ Stream OpenInput(const ProgramRun& run) {
 
 Stream OpenOutput(OutputKind kind, const std::string& file) {
     switch (kind) {
-        case OutputKind::kFile:
-            return {Own(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), file),
+        case OutputKind::kFile: {
+            const std::string name = file.empty() ? "/dev/null" : file;
+            return {Own(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), name),
                     UniqueFd()};
+        }
         case OutputKind::kReadOnlyFile:
             return {Own(::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644), file),
                     UniqueFd()};

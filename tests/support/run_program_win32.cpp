@@ -132,7 +132,9 @@ Stream OpenInput(const ProgramRun& run) {
 Stream OpenOutput(OutputKind kind, const std::string& file) {
     switch (kind) {
         case OutputKind::kFile:
-            return {OpenInheritedFile(platform::Wide(file), GENERIC_WRITE, CREATE_ALWAYS),
+            return {file.empty()
+                        ? OpenInheritedFile(L"NUL", GENERIC_WRITE, OPEN_EXISTING)
+                        : OpenInheritedFile(platform::Wide(file), GENERIC_WRITE, CREATE_ALWAYS),
                     OwnedHandle()};
         case OutputKind::kReadOnlyFile:
             return {OpenInheritedFile(platform::Wide(file), GENERIC_READ, CREATE_ALWAYS),
