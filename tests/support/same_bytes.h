@@ -41,12 +41,12 @@ inline testing::AssertionResult SameBytes(const char* actual_expression,
     if (!actual || !expected) {
         return failure << (actual ? expected_expression : actual_expression) << " is nothing";
     }
-    const auto [differs, unused] =
-        std::mismatch(actual->begin(), actual->end(), expected->begin(), expected->end());
+    const auto differs =
+        std::mismatch(actual->begin(), actual->end(), expected->begin(), expected->end()).first;
     const auto at = static_cast<std::size_t>(differs - actual->begin());
-    return failure << actual->size() << " bytes and " << expected->size()
-                   << ", the first difference at byte " << at << ": " << EscapedBytesAt(*actual, at)
-                   << " where " << EscapedBytesAt(*expected, at);
+    return failure << "the first difference at byte " << at << " (of " << actual->size() << " and "
+                   << expected->size() << "): " << EscapedBytesAt(*actual, at) << " where "
+                   << EscapedBytesAt(*expected, at);
 }
 
 }  // namespace holovar::test_support
