@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/cp1250.h"
@@ -58,21 +59,29 @@ const PipeCase kPipeCases[] = {
     {"UTF-16LE", "\xFF\xFE", "\x0D\x01\r\0\n\0\x1A\0\0\0"sv, "c\0\r\0\n\0\x1A\0\0\0"sv},
 };
 
+// holovar-cli as a filter in `folder` of `input` through a pipe, its standard output the file
+// stdout in `streams`, its standard error read by the test.
+test_support::ProgramRun FilterOf(const TempFolder& folder, const TempFolder& streams,
+                                  std::string input) {
+    test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, {}, folder.Path(), streams.PathOf("stdout")};
+    run.input_kind = InputKind::kPipe;
+    run.piped_input = std::move(input);
+    run.error_kind = OutputKind::kPipe;
+    return run;
+}
+
 TEST(HolovarCli, FiltersAPipeByteForByte) {
     for (const PipeCase& row : kPipeCases) {
         SCOPED_TRACE(row.what);
         TempFolder folder;
         TempFolder streams;
-        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
-                                     {},
-                                     folder.Path(),
-                                     streams.PathOf("stdout"),
-                                     streams.PathOf("stderr")};
-        run.input_kind = InputKind::kPipe;
-        run.piped_input = Repeated(row.mark, row.text);
+        const test_support::ProgramRun run =
+            FilterOf(folder, streams, Repeated(row.mark, row.text));
 
-        EXPECT_EQ(test_support::RunProgram(run), 0);
-        EXPECT_EQ(ReadBytes(run.error_file), "");
+        const test_support::ProgramEnd end = test_support::RunToEnd(run);
+
+        EXPECT_EQ(end.status, 0);
+        EXPECT_EQ(end.error, "");
         EXPECT_PRED_FORMAT2(test_support::SameBytes, ReadBytes(run.output_file),
                             Repeated(row.mark, row.copy));
     }
@@ -94,17 +103,13 @@ TEST(HolovarCli, AFilterWhoseStandardOutputFailsEndsWithStatusOneAndAMessage) {
         SCOPED_TRACE(row.what);
         TempFolder folder;
         TempFolder streams;
-        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
-                                     {},
-                                     folder.Path(),
-                                     streams.PathOf("stdout"),
-                                     streams.PathOf("stderr")};
+        test_support::ProgramRun run = FilterOf(folder, streams, Repeated("", kCzech));
         run.output_kind = row.output_kind;
-        run.input_kind = InputKind::kPipe;
-        run.piped_input = Repeated("", kCzech);
 
-        EXPECT_EQ(test_support::RunProgram(run), 1);
-        const std::string error = ReadBytes(run.error_file).value_or("");
+        const test_support::ProgramEnd end = test_support::RunToEnd(run);
+
+        EXPECT_EQ(end.status, 1);
+        const std::string& error = end.error;
         EXPECT_THAT(error, AllOf(StartsWith("holovar-cli: standard output: "), EndsWith(".\n")));
         EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
         if (row.output_kind == OutputKind::kReadOnlyFile) {
