@@ -182,7 +182,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 [[noreturn]] void StartInChild(const ProgramRun& run, char* const* argv, char* const* envp,
                                const std::array<const Stream*, 3>& streams) {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        const int program_end = streams[fd]->program_end.get();
+        const int program_end = streams[static_cast<std::size_t>(fd)]->program_end.get();
         const bool set =
             program_end < 0 ? ::close(fd) == 0 || errno == EBADF : ::dup2(program_end, fd) == fd;
         if (!set) ::_exit(127);
