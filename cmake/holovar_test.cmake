@@ -7,7 +7,9 @@
 function(holovar_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "UNPRIVILEGED" "" "SOURCES;LIBRARIES;HELPERS")
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE holovar_settings ${arg_LIBRARIES} GTest::gtest_main)
+    # GoogleTest with its matchers, for EXPECT_THAT.
+    target_link_libraries(${name} PRIVATE holovar_settings ${arg_LIBRARIES} GTest::gmock
+                          GTest::gtest_main)
     set(helper_files)
     foreach(helper IN LISTS arg_HELPERS)
         add_dependencies(${name} ${helper})

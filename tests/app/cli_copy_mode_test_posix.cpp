@@ -23,7 +23,7 @@ enum class From { kNamedFile, kRedirectedFile, kPipe };
 
 struct ModeCase {
     std::string_view what;
-    std::string_view umask;  // for /bin/sh
+    std::string_view umask;  // as the shell sets it
     From from;
     mode_t input_mode;  // of the file dopis.txt, which the pipe gives too
     mode_t copy_mode;
@@ -48,13 +48,12 @@ TEST(HolovarCli, TheCopyOfAPipeGetsANewFilesPermissionsAndThatOfAFileItsOwn) {
         WriteBytes(input, "\xC8\x61j\n");  // "Čaj"
         ASSERT_EQ(::chmod(input.c_str(), row.input_mode), 0);
         TempFolder streams;
-        test_support::ProgramRun run{
-            "/bin/sh",
-            {"-c", "umask " + std::string(row.umask) + "; exec \"$0\" \"$@\"", HOLOVAR_CLI_PROGRAM,
-             "-o", "prosty.txt"},
-            folder.Path(),
-            streams.PathOf("stdout"),
-            streams.PathOf("stderr")};
+        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
+                                     {"-o", "prosty.txt"},
+                                     folder.Path(),
+                                     streams.PathOf("stdout"),
+                                     streams.PathOf("stderr")};
+        run.shell_line = "umask " + std::string(row.umask) + "; exec \"$0\" \"$@\"";
         switch (row.from) {
             case From::kNamedFile:
                 run.arguments.push_back("dopis.txt");
@@ -63,7 +62,8 @@ TEST(HolovarCli, TheCopyOfAPipeGetsANewFilesPermissionsAndThatOfAFileItsOwn) {
                 run.input_file = input;
                 break;
             case From::kPipe:
-                run.piped_input = ReadBytes(input);
+                run.input_kind = test_support::InputKind::kPipe;
+                run.piped_input = ReadBytes(input).value_or("");
                 break;
         }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/app/program_in_language.h"
@@ -108,21 +109,19 @@ TEST(HolovarCli, FollowsTheLocaleAsLinuxProgramsDo) {
         SCOPED_TRACE(row.what);
         const test_support::ProgramInLanguage program(row.current);
         const TempFolder folder;
-        std::vector<std::string> command = {"LOCPATH=" + locales};
-        command.insert(command.end(), row.variables.begin(), row.variables.end());
-        command.push_back(program.Program());
         const auto run_with = [&](std::vector<std::string> arguments,
                                   std::string_view expected_output, int expected_status,
                                   std::string_view expected_error) {
-            std::vector<std::string> all = command;
-            all.insert(all.end(), arguments.begin(), arguments.end());
-            const TempFolder streams;
-            const test_support::ProgramRun run{"/usr/bin/env", all, folder.Path(),
-                                               streams.PathOf("stdout"), streams.PathOf("stderr")};
-            EXPECT_EQ(test_support::RunProgram(run), expected_status);
-            EXPECT_EQ(ReadBytes(run.output_file).value_or("").substr(0, expected_output.size()),
-                      expected_output);
-            EXPECT_EQ(ReadBytes(run.error_file), expected_error);
+            test_support::ProgramRun run{program.Program(), std::move(arguments), folder.Path()};
+            run.output_kind = test_support::OutputKind::kPipe;
+            run.error_kind = test_support::OutputKind::kPipe;
+            run.environment = {"LOCPATH=" + locales};
+            run.environment.insert(run.environment.end(), row.variables.begin(),
+                                   row.variables.end());
+            const test_support::ProgramEnd end = test_support::RunToEnd(run);
+            EXPECT_EQ(end.status, expected_status);
+            EXPECT_EQ(end.output.substr(0, expected_output.size()), expected_output);
+            EXPECT_EQ(end.error, expected_error);
         };
 
         run_with({"--help"}, row.texts.help, 0, "");

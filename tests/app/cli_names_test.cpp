@@ -26,25 +26,18 @@ using test_support::WriteBytes;
 const std::string kCzech = Cp1250(u"Žluťoučký kůň\r\n");
 constexpr std::string_view kPlain = "Zlutoucky kun\r\n";
 
-struct Streams {
-    int status;
-    std::optional<std::string> output;
-    std::optional<std::string> error;
-};
-
 // How the messages show NAME/NAME then `rest`, a path of the unusual name twice.
 std::string ShownPath(const UnusualName& unusual, std::string_view rest) {
     if (unusual.quoted.empty()) return unusual.name + "/" + unusual.name + std::string(rest);
     return "'" + unusual.quoted + "/" + unusual.quoted + std::string(rest) + "'";
 }
 
-Streams RunCli(const std::string& program, const std::string& folder,
-               const std::vector<std::string>& arguments) {
-    const TempFolder streams;
-    const test_support::ProgramRun run{program, arguments, folder, streams.PathOf("stdout"),
-                                       streams.PathOf("stderr")};
-    const int status = test_support::RunProgram(run);
-    return {status, ReadBytes(run.output_file), ReadBytes(run.error_file)};
+test_support::ProgramEnd RunCli(const std::string& program, const std::string& folder,
+                                const std::vector<std::string>& arguments) {
+    test_support::ProgramRun run{program, arguments, folder};
+    run.output_kind = test_support::OutputKind::kPipe;
+    run.error_kind = test_support::OutputKind::kPipe;
+    return test_support::RunToEnd(run);
 }
 
 // Converts NAME/NAME.txt, and fails on NAME/NAME-gone.txt, checking the copy and how the
@@ -56,20 +49,18 @@ bool ConvertsAndShows(const UnusualName& unusual) {
     const std::string input = name + "/" + name + ".txt";
     const std::string gone = name + "/" + name + "-gone.txt";
     if (!test_support::TryCreateFolder(folder.PathOf(name))) {
-        const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
-        EXPECT_EQ(streams.status, 1);
-        EXPECT_EQ(streams.output, "");
-        EXPECT_EQ(streams.error,
-                  "holovar-cli: " + ShownPath(unusual, ".txt") + ": File not found.\n");
+        const test_support::ProgramEnd end = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input});
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.output, "");
+        EXPECT_EQ(end.error, "holovar-cli: " + ShownPath(unusual, ".txt") + ": File not found.\n");
         return false;
     }
     WriteBytes(folder.PathOf(input), kCzech);
 
-    const Streams streams = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input, gone});
-    EXPECT_EQ(streams.status, 1);
-    EXPECT_EQ(streams.output, "Changes were saved to file " + ShownPath(unusual, "2.txt") + ".\n");
-    EXPECT_EQ(streams.error,
-              "holovar-cli: " + ShownPath(unusual, "-gone.txt") + ": File not found.\n");
+    const test_support::ProgramEnd end = RunCli(HOLOVAR_CLI_PROGRAM, folder.Path(), {input, gone});
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.output, "Changes were saved to file " + ShownPath(unusual, "2.txt") + ".\n");
+    EXPECT_EQ(end.error, "holovar-cli: " + ShownPath(unusual, "-gone.txt") + ": File not found.\n");
     EXPECT_EQ(ReadBytes(folder.PathOf(name + "/" + name + "2.txt")), kPlain);
     EXPECT_EQ(ReadBytes(folder.PathOf(input)), kCzech);
     return true;
@@ -127,10 +118,10 @@ TEST(HolovarCli, FindsItsLanguageFileInAFolderOfEveryName) {
                           u"[Česky]\r\nMessage1=Změny byly uloženy do souboru\r\n"));
         WriteBytes(folder.PathOf("dopis.txt"), kCzech);
 
-        const Streams streams = RunCli(program, folder.Path(), {"dopis.txt"});
-        EXPECT_EQ(streams.status, 0);
-        EXPECT_EQ(streams.output, "Změny byly uloženy do souboru dopis2.txt.\n");
-        EXPECT_EQ(streams.error, "");
+        const test_support::ProgramEnd end = RunCli(program, folder.Path(), {"dopis.txt"});
+        EXPECT_EQ(end.status, 0);
+        EXPECT_EQ(end.output, "Změny byly uloženy do souboru dopis2.txt.\n");
+        EXPECT_EQ(end.error, "");
         ++found;
     }
     test_support::PrintNameFigures("as holovar-cli's folder, its language file found", found,

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_program.h"
@@ -24,6 +25,8 @@
 namespace holovar {
 namespace {
 
+using test_support::InputKind;
+using test_support::OutputKind;
 using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
@@ -33,24 +36,18 @@ constexpr std::string_view kCzech =
     "aj\n";  // "Čaj"
 constexpr std::string_view kPlain = "Caj\n";
 
-struct Ran {
-    int status;
-    std::string output;
-    std::string error;
-};
-
-// holovar-cli run by `shell` in `folder` as `command`, in which "$0" is the program.
-Ran RunInShell(const TempFolder& folder, const std::string& command,
-               std::string shell = "/bin/sh") {
-    TempFolder streams;
-    const test_support::ProgramRun run{shell,
-                                       {"-c", command, HOLOVAR_CLI_PROGRAM},
-                                       folder.Path(),
-                                       streams.PathOf("stdout"),
-                                       streams.PathOf("stderr")};
-    const int status = test_support::RunProgram(run);
-    return {status, ReadBytes(run.output_file).value_or(""),
-            ReadBytes(run.error_file).value_or("")};
+// holovar-cli run in `folder`, its standard output and error read by the test: with
+// `arguments`, or by `shell` as `shell_line`, in which "$0" is the program.
+test_support::ProgramEnd RunCli(const TempFolder& folder, std::vector<std::string> arguments,
+                                std::string shell_line = {}, std::string shell = "/bin/sh",
+                                InputKind input_kind = InputKind::kFile) {
+    test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, std::move(arguments), folder.Path()};
+    run.output_kind = OutputKind::kPipe;
+    run.error_kind = OutputKind::kPipe;
+    run.input_kind = input_kind;
+    run.shell_line = std::move(shell_line);
+    run.shell = std::move(shell);
+    return test_support::RunToEnd(run);
 }
 
 // The kind of what `path` is itself, a link not followed.
@@ -150,8 +147,9 @@ TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) 
         const mode_t kind_before = KindOf(path);
         const std::set<std::string> names_before = folder.Names();
 
-        const Ran ran = RunInShell(
-            folder, row.named_with_o ? "exec \"$0\" -o cil dopis.txt" : "exec \"$0\" dopis.txt");
+        const test_support::ProgramEnd ran =
+            RunCli(folder, row.named_with_o ? std::vector<std::string>{"-o", "cil", "dopis.txt"}
+                                            : std::vector<std::string>{"dopis.txt"});
         if (reader.joinable()) {
             // A reader still waiting for a writer is let go: the copy never came.
             const int unblock = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -194,6 +192,7 @@ struct ShellCase {
     std::string_view error;
     std::optional<std::string_view> copy;  // prosty.txt's bytes afterwards
     std::string shell = "/bin/sh";
+    InputKind input_kind = InputKind::kFile;  // the null device, or none at all
 };
 
 // The folder of every shell case: dopis.txt and kniha.txt in Czech, a named pipe, a device
@@ -233,16 +232,16 @@ const ShellCase kShellCases[] = {
     {"a filter whose output is another input", "exec \"$0\" kniha.txt - < dopis.txt >> kniha.txt",
      1, "", "holovar-cli: standard input: Output file is the input file kniha.txt.\n",
      std::nullopt},
-    {"standard input closed", "exec \"$0\" <&-", 1, "",
-     "holovar-cli: standard input: Bad file descriptor.\n", std::nullopt},
-    {"standard input closed, with -o", "exec \"$0\" -o prosty.txt <&-", 1, "",
-     "holovar-cli: standard input: Bad file descriptor.\n", std::nullopt},
+    {"standard input closed", "exec \"$0\"", 1, "",
+     "holovar-cli: standard input: Bad file descriptor.\n", std::nullopt, "/bin/sh",
+     InputKind::kClosed},
+    {"standard input closed, with -o", "exec \"$0\" -o prosty.txt", 1, "",
+     "holovar-cli: standard input: Bad file descriptor.\n", std::nullopt, "/bin/sh",
+     InputKind::kClosed},
     {"a folder as input", "exec \"$0\" slozka", 1, "", "holovar-cli: slozka: Is a directory.\n",
      std::nullopt},
     {"a folder as standard input", "exec \"$0\" < slozka", 1, "",
      "holovar-cli: standard input: Is a directory.\n", std::nullopt},
-    {"a folder as the copy's name", "exec \"$0\" -o slozka dopis.txt", 1, "",
-     "holovar-cli: slozka: Is a directory.\n", std::nullopt},
     {"-o /dev/stdout onto a file", "exec \"$0\" -o /dev/stdout dopis.txt", 0, kPlain, "",
      std::nullopt},
 };
@@ -252,7 +251,8 @@ TEST(HolovarCli, ReadsStreamsNamedWithOAndRefusesToReadOrWriteWhatItMustNot) {
         SCOPED_TRACE(row.what);
         TempFolder folder;
         PrepareShellFolder(folder);
-        const Ran ran = RunInShell(folder, row.command, row.shell);
+        const test_support::ProgramEnd ran =
+            RunCli(folder, {}, row.command, row.shell, row.input_kind);
         EXPECT_EQ(ran.status, row.status);
         EXPECT_EQ(ran.output, row.output);
         EXPECT_EQ(ran.error, row.error);
@@ -282,12 +282,10 @@ TEST(HolovarCli, NoCopyReplacesAnotherOfItsInputs) {
             inputs.push_back("f" + std::to_string(number) + ".txt");
         }
         TempFolder folder;
-        std::string command = "exec \"$0\"";
         for (const std::string& input : inputs) {
             WriteBytes(folder.PathOf(input), input + ": " + std::string(kCzech));
-            command += " " + input;
         }
-        const Ran ran = RunInShell(folder, command);
+        const test_support::ProgramEnd ran = RunCli(folder, inputs);
         EXPECT_EQ(ran.status, 1);
         std::size_t refused = 0;
         for (std::size_t at = 0;

@@ -1,6 +1,7 @@
 // holovar-cli.exe expands the wildcards of its files as Windows programs do, since cmd leaves
 // them to the program: * and ? outside quotes, in the file's own folder, without regard to
 // case; and it answers /? with its help.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
+using testing::StartsWith;
 
 // "Čaj" in Windows-1250, and its copy.
 constexpr std::string_view kCzech =
@@ -111,6 +113,7 @@ TEST(HolovarCli, ExpandsTheWildcardsOfItsFilesAsWindowsProgramsDo) {
 
 TEST(HolovarCli, AnswersSlashQuestionMarkWithItsHelp) {
     for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "as typed" : "quoted");
         TempFolder folder;
         TempFolder streams;
         test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM,
@@ -121,9 +124,8 @@ TEST(HolovarCli, AnswersSlashQuestionMarkWithItsHelp) {
         run.arguments_as_typed = typed;
 
         EXPECT_EQ(test_support::RunProgram(run), 0);
-        EXPECT_TRUE(ReadBytes(run.output_file)
-                        .value_or("")
-                        .starts_with("Usage: holovar-cli [OPTION]... [FILE]...\n"));
+        EXPECT_THAT(ReadBytes(run.output_file).value_or(""),
+                    StartsWith("Usage: holovar-cli [OPTION]... [FILE]...\n"));
         EXPECT_EQ(ReadBytes(run.error_file), "");
     }
 }

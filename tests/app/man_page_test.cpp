@@ -1,5 +1,6 @@
 // The manual page says what holovar-cli --help says: the same options, each of them one that
 // the program takes, and the same exit statuses.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,20 +17,15 @@ namespace {
 
 using test_support::ReadBytes;
 using test_support::TempFolder;
+using testing::HasSubstr;
+using testing::Not;
 
-struct CliRun {
-    int status;
-    std::string output;
-    std::string error;
-};
-
-CliRun RunCli(const std::vector<std::string>& arguments) {
+test_support::ProgramEnd RunCli(const std::vector<std::string>& arguments) {
     TempFolder folder;
-    const test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, arguments, folder.Path(),
-                                       folder.PathOf("stdout"), folder.PathOf("stderr")};
-    const int status = test_support::RunProgram(run);
-    return {status, ReadBytes(run.output_file).value_or(""),
-            ReadBytes(run.error_file).value_or("")};
+    test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, arguments, folder.Path()};
+    run.output_kind = test_support::OutputKind::kPipe;
+    run.error_kind = test_support::OutputKind::kPipe;
+    return test_support::RunToEnd(run);
 }
 
 std::vector<std::string> Lines(std::string_view text) {
@@ -96,7 +92,7 @@ std::vector<std::string> Sorted(std::vector<std::string> items) {
 }
 
 TEST(ManPage, DocumentsTheOptionsThatTheHelpLists) {
-    const CliRun help = RunCli({"--help"});
+    const test_support::ProgramEnd help = RunCli({"--help"});
     ASSERT_EQ(help.status, 0);
     const std::vector<std::string> options = HelpOptions(help.output);
     EXPECT_FALSE(options.empty()) << help.output;
@@ -106,15 +102,14 @@ TEST(ManPage, DocumentsTheOptionsThatTheHelpLists) {
 TEST(ManPage, TheProgramTakesEveryOptionThatItDocuments) {
     for (const std::string& tag : ManPageTags("OPTIONS")) {
         for (const std::string& option : Spellings(tag)) {
-            const CliRun run = RunCli({option});
-            EXPECT_EQ(run.error.find("unknown option"), std::string::npos)
-                << option << ": " << run.error;
+            const test_support::ProgramEnd run = RunCli({option});
+            EXPECT_THAT(run.error, Not(HasSubstr("unknown option"))) << option;
         }
     }
 }
 
 TEST(ManPage, GivesTheExitStatusesOfTheHelp) {
-    const CliRun help = RunCli({"--help"});
+    const test_support::ProgramEnd help = RunCli({"--help"});
     // "Exit status: 0 when every file was converted, 1 when any failed, 2 for a usage error.",
     // and the rest of its paragraph.
     const std::size_t sentence = help.output.find("Exit status:");

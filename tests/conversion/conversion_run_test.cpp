@@ -2,6 +2,7 @@
 // between chunks, the copy's name, and the failures that leave the input as it was.
 #include "conversion/conversion_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -152,7 +153,7 @@ TEST_F(ConversionRunTest, AnEmptyInputGivesAnEmptyCopyAndNoProgress) {
     Convert("", folder_.PathOf("prazdny.txt"));
 
     EXPECT_EQ(ReadBytes(folder_.PathOf("prazdny2.txt")), "");
-    EXPECT_TRUE(window_.captions.empty());
+    EXPECT_THAT(window_.captions, testing::IsEmpty());
 }
 
 TEST_F(ConversionRunTest, InputsUnderTwentyBytesConvertWholeWithoutProgress) {
@@ -165,7 +166,7 @@ TEST_F(ConversionRunTest, InputsUnderTwentyBytesConvertWholeWithoutProgress) {
 
         EXPECT_EQ(ReadBytes(folder_.PathOf(name + "2.txt")), Repeated(kPlain, size));
         EXPECT_GE(window.events_calls, 1u);
-        EXPECT_TRUE(window.captions.empty());
+        EXPECT_THAT(window.captions, testing::IsEmpty());
     }
 }
 
@@ -258,7 +259,7 @@ TEST_F(ConversionRunTest, AFailingFileOperationEndsTheRunBeforeAnyByte) {
         RecordingWindow window;
         EXPECT_EQ(Run(folder.PathOf(row.input), window), std::string(row.error));
         EXPECT_EQ(window.events_calls, 0u);
-        EXPECT_TRUE(window.captions.empty());
+        EXPECT_THAT(window.captions, testing::IsEmpty());
     }
 }
 

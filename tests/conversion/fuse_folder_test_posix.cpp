@@ -2,7 +2,6 @@
 // cannot reserve room, as sshfs and many network folders: a copy longer than a buffer, new and
 // over an older copy, runs killed part of the way, whose hidden file a later run removes, and a
 // live run's hidden file, which another run of the same copy leaves alone.
-#include <signal.h>
 #include <sys/mount.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
@@ -17,10 +16,13 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "tests/conversion/killed_run_posix.h"
 #include "tests/conversion/run_samples.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -34,6 +36,8 @@ using test_support::TempFolder;
 using test_support::WriteBytes;
 
 constexpr long kFuseMagic = 0x65735546;
+const std::string kCannotMount =
+    "bindfs (packages bindfs and fuse3, /dev/fuse, root) could not mount";
 constexpr std::string_view kStaleName = ".dopis2.txt.holovar-partial";
 
 // A bindfs mount of a folder of the test's own on another, for the object's lifetime.
@@ -43,17 +47,20 @@ class BindfsMount {
         : source_(folder.PathOf("zdroj")), mount_point_(folder.PathOf("fuse")) {
         fs::create_directory(source_);
         fs::create_directory(mount_point_);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::execlp("bindfs", "bindfs", source_.c_str(), mount_point_.c_str(), nullptr);
-            ::_exit(127);
+        const TempFolder streams;
+        const test_support::ProgramRun run{"/usr/bin/bindfs",
+                                           {source_, mount_point_},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr")};
+        try {
+            if (test_support::RunProgram(run) != 0) {
+                problem_ = kCannotMount + ": " + ReadBytes(run.error_file).value_or("");
+            }
+        } catch (const std::runtime_error& error) {
+            problem_ = kCannotMount + ": " + error.what();
         }
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            problem_ = "bindfs (packages bindfs and fuse3, /dev/fuse, root) could not mount";
-            return;
-        }
+        if (!problem_.empty()) return;
         struct statfs file_system {};
         if (::statfs(mount_point_.c_str(), &file_system) != 0 || file_system.f_type != kFuseMagic) {
             problem_ = "the mount is no FUSE file system";
@@ -119,13 +126,8 @@ TEST(FuseFolder, AKilledRunLeavesItsHiddenFileAtMostAndTheNextRunRemovesIt) {
     const std::string output = mount.PathOf("dopis2.txt");
     const std::string input_bytes = SampleBytes(4 * kBuffer);
     WriteBytes(input, input_bytes);
-    std::size_t events_in_a_run = 0;
-    {
-        test_support::RecordingWindow window;
-        ASSERT_FALSE(RunOn(input, window));
-        events_in_a_run = window.events_calls;
-        fs::remove(output);
-    }
+    const std::size_t events_in_a_run = test_support::EventsCallsOfAWholeRun(input);
+    fs::remove(output);
     ASSERT_GE(events_in_a_run, 4u);
     // Points of their own for every run, the same in every test run.
     std::mt19937 random(31);
@@ -145,19 +147,7 @@ TEST(FuseFolder, AKilledRunLeavesItsHiddenFileAtMostAndTheNextRunRemovesIt) {
         }
         std::set<std::string> names = NamesIn(mount);
         names.erase(std::string(kStaleName));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            test_support::RecordingWindow window;
-            window.on_events = [kill_at](std::size_t call) {
-                if (call == kill_at) ::raise(SIGKILL);
-            };
-            RunOn(input, window);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed";
+        ASSERT_TRUE(test_support::RunKilledAt(input, kill_at)) << "the run was not killed";
         EXPECT_EQ(ReadBytes(input), input_bytes);
         EXPECT_EQ(ReadBytes(output), older_copy);
         // The killed run's hidden file, if any, under the one name that says whose it is; the

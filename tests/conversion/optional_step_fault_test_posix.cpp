@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +16,7 @@
 
 #include "tests/conversion/run_samples.h"
 #include "tests/file_faults/file_faults.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -112,8 +112,11 @@ TEST(OptionalStepFaults, ACopyThatCannotHaveItsInputsAclKeepsOnlyTheOwnersBits) 
     const std::string output = folder.PathOf("dopis2.txt");
     test_support::WriteBytes(input, test_support::SampleBytes(1000));
     ASSERT_EQ(::chmod(input.c_str(), 0644), 0);
-    ASSERT_EQ(std::system(("setfacl -m u:nobody:--- '" + input + "'").c_str()), 0)
-        << "setfacl (package acl) is needed";
+    test_support::ProgramRun setfacl{
+        "/usr/bin/setfacl", {"-m", "u:nobody:---", input}, folder.Path()};
+    setfacl.error_kind = test_support::OutputKind::kPipe;
+    const test_support::ProgramEnd set = test_support::RunToEnd(setfacl);
+    ASSERT_EQ(set.status, 0) << "setfacl (package acl): " << set.error;
     const auto run = [&](std::size_t failing) {
         std::filesystem::remove(output);
         platform::file_faults::StartCounting(failing, EOPNOTSUPP);

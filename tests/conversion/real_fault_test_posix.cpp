@@ -1,9 +1,7 @@
 // Faults of a real Linux file system: a disk that is really full, a run killed part of the way,
 // a copy's name or its folder that others swap for a link during runs, and an input that others
 // change during the run, which nothing on Linux keeps them from doing.
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +19,7 @@
 #include <string_view>
 #include <thread>
 
+#include "tests/conversion/killed_run_posix.h"
 #include "tests/conversion/run_samples.h"
 #include "tests/support/temp_folder.h"
 
@@ -120,9 +119,7 @@ TEST(RealFaults, ARunKilledAnywhereLeavesTheOlderCopyOrNothing) {
     {
         TempFolder folder;
         WriteBytes(folder.PathOf("dopis.txt"), input_bytes);
-        test_support::RecordingWindow window;
-        ASSERT_FALSE(RunOn(folder.PathOf("dopis.txt"), window));
-        events_in_a_run = window.events_calls;
+        events_in_a_run = test_support::EventsCallsOfAWholeRun(folder.PathOf("dopis.txt"));
     }
     ASSERT_GE(events_in_a_run, 4u);
     std::size_t killed = 0;
@@ -140,20 +137,7 @@ TEST(RealFaults, ARunKilledAnywhereLeavesTheOlderCopyOrNothing) {
             if (older_copy) WriteBytes(output, *older_copy);
             const std::set<std::string> names_before = NamesIn(folder.Path());
 
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                test_support::RecordingWindow window;
-                window.on_events = [kill_at](std::size_t call) {
-                    if (call == kill_at) ::raise(SIGKILL);
-                };
-                RunOn(input, window);
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-                << "the run was not killed";
+            ASSERT_TRUE(test_support::RunKilledAt(input, kill_at)) << "the run was not killed";
             EXPECT_EQ(ReadBytes(input), input_bytes);
             EXPECT_EQ(ReadBytes(output), older_copy);
             EXPECT_EQ(NamesIn(folder.Path()), names_before) << "a file of the copy was left";

@@ -18,6 +18,7 @@
 #include "conversion/text_unaccenter.h"
 #include "conversion/utf8_unaccent.h"
 #include "tests/support/run_program.h"
+#include "tests/support/same_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace holovar {
@@ -102,13 +103,6 @@ class TextReferenceTest : public ::testing::Test {
     static inline std::string combining_classes_;
 };
 
-// The place of the first byte where two texts differ, for a message that shows where.
-std::size_t FirstDifference(const std::string& one, const std::string& other) {
-    std::size_t place = 0;
-    while (place < one.size() && place < other.size() && one[place] == other[place]) ++place;
-    return place;
-}
-
 TEST_F(TextReferenceTest, TheCopyIsTheReferencesInChunksOfEverySize) {
     for (const Text& text : long_texts_) {
         for (const std::size_t chunk_size :
@@ -117,10 +111,8 @@ TEST_F(TextReferenceTest, TheCopyIsTheReferencesInChunksOfEverySize) {
             for (std::size_t cut = chunk_size; cut < text.input.size(); cut += chunk_size) {
                 cuts.push_back(cut);
             }
-            const std::string copy = Converted(text, cuts);
-            EXPECT_TRUE(copy == text.expected)
-                << text.name << " in chunks of " << chunk_size << ": first difference at byte "
-                << FirstDifference(copy, text.expected) << " of the copy";
+            EXPECT_PRED_FORMAT2(test_support::SameBytes, Converted(text, cuts), text.expected)
+                << text.name << " in chunks of " << chunk_size;
         }
     }
 }
@@ -129,10 +121,8 @@ TEST_F(TextReferenceTest, EveryLetterInEachEncodingWholeAndCutAtEveryPlace) {
     for (const Text& text : short_texts_) {
         EXPECT_EQ(Converted(text, {}), text.expected) << text.name << " whole";
         for (std::size_t cut = 0; cut <= text.input.size(); ++cut) {
-            const std::string copy = Converted(text, {cut});
-            EXPECT_TRUE(copy == text.expected)
-                << text.name << " cut at " << cut << ": first difference at byte "
-                << FirstDifference(copy, text.expected) << " of the copy";
+            EXPECT_PRED_FORMAT2(test_support::SameBytes, Converted(text, {cut}), text.expected)
+                << text.name << " cut at " << cut;
         }
     }
 }

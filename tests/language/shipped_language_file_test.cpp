@@ -1,5 +1,6 @@
-// The shipped resources/language.ini: Windows-1250, every key of the programs in every
-// language, access keys that do not clash, and installed beside the programs.
+// The shipped resources/language.ini: Windows-1250, every key of the window in every language,
+// access keys that do not clash, and installed beside the programs. holovar-cli's keys are
+// checked with holovar-cli's tests.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/cli_keys.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "language/profile_reader.h"
@@ -88,10 +88,8 @@ TEST(ShippedLanguageFile, HasEveryKeyInEveryLanguage) {
     const std::string file = ShippedFile();
     for (const std::string& section : SectionNames(file)) {
         if (section == kLanguageSection) continue;
-        std::vector<LanguageKey> keys(kTextKeys.begin(), kTextKeys.end());
-        keys.insert(keys.end(), kCliTextKeys.begin(), kCliTextKeys.end());
         std::set<std::string_view> names;
-        for (const LanguageKey& key : keys) {
+        for (const LanguageKey& key : kTextKeys) {
             EXPECT_TRUE(names.insert(key.name).second) << key.name << " twice";
             const std::optional<std::string> text = ReadProfileString(file, section, key.name);
             ASSERT_TRUE(text.has_value()) << section << ": " << key.name;

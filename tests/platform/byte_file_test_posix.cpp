@@ -2,13 +2,12 @@
 // original's group, with its access ACL; a pipe or a device is refused at once as input, and
 // errors without a run-time text are in words.
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_scope.h"
 
@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::TempFolder;
 using test_support::WriteBytes;
+using testing::HasSubstr;
 
 // The umask `mask` for the scope's lifetime.
 class Umask {
@@ -115,13 +116,11 @@ TEST(PosixByteFile, TheCopysGroupBitsAreForTheOriginalsGroup) {
 
 // What getfacl says of `path`'s ACL, without the file's name.
 std::string AclOf(const std::string& path) {
-    std::string acl;
-    FILE* const getfacl = ::popen(("getfacl --omit-header '" + path + "' 2>&1").c_str(), "r");
-    if (getfacl == nullptr) return "(no getfacl)";
-    char buffer[256];
-    while (::fgets(buffer, sizeof buffer, getfacl) != nullptr) acl += buffer;
-    ::pclose(getfacl);
-    return acl;
+    test_support::ProgramRun getfacl{"/usr/bin/getfacl", {"--omit-header", path}, "/"};
+    getfacl.output_kind = test_support::OutputKind::kPipe;
+    getfacl.error_kind = test_support::OutputKind::kPipe;
+    const test_support::ProgramEnd end = test_support::RunToEnd(getfacl);
+    return end.output + end.error;
 }
 
 struct AclCase {
@@ -148,13 +147,14 @@ TEST(PosixByteFile, TheCopyGetsTheOriginalsAccessAcl) {
         const std::string copy = folder.PathOf("dopis2.txt");
         WriteBytes(original, "dopis");
         ASSERT_EQ(::chmod(original.c_str(), row.original), 0);
-        ASSERT_EQ(
-            std::system(("setfacl -m " + std::string(row.entry) + " '" + original + "'").c_str()),
-            0)
-            << "setfacl (package acl) is needed";
+        test_support::ProgramRun setfacl{
+            "/usr/bin/setfacl", {"-m", std::string(row.entry), original}, folder.Path()};
+        setfacl.error_kind = test_support::OutputKind::kPipe;
+        const test_support::ProgramEnd set = test_support::RunToEnd(setfacl);
+        ASSERT_EQ(set.status, 0) << "setfacl (package acl): " << set.error;
         StatusOfCopy(original, copy);
         EXPECT_EQ(AclOf(copy), AclOf(original));
-        EXPECT_NE(AclOf(copy).find(row.entry.substr(2)), std::string::npos) << AclOf(copy);
+        EXPECT_THAT(AclOf(copy), HasSubstr(std::string(row.entry.substr(2))));
         const test_support::UnprivilegedScope nobody;
         ASSERT_NE(::geteuid(), 0u);
         const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);

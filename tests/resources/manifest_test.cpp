@@ -1,6 +1,7 @@
 // The application manifest, as Windows read it into this program's activation context:
 // the program's name and version, system-DPI aware, aware of long paths, common controls 6, run
 // as the user who started it, and the Windows versions it was made for.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -83,10 +84,9 @@ TEST(Manifest, BringsCommonControls6) {
     std::memcpy(&assembly, information.data(), sizeof assembly);
     // For example Microsoft.Windows.Common-Controls,processorArchitecture="x86",...,version="6.0.…"
     const std::wstring_view identity(assembly.lpAssemblyEncodedAssemblyIdentity);
-    EXPECT_TRUE(identity.starts_with(L"Microsoft.Windows.Common-Controls,"))
-        << platform::Narrow(identity);
-    EXPECT_NE(identity.find(L"version=\"6."), std::wstring_view::npos)
-        << platform::Narrow(identity);
+    EXPECT_THAT(platform::Narrow(identity),
+                testing::AllOf(testing::StartsWith("Microsoft.Windows.Common-Controls,"),
+                               testing::HasSubstr("version=\"6.")));
 }
 
 TEST(Manifest, RunsAsInvoker) {

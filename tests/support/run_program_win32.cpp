@@ -1,12 +1,20 @@
-// Runs a program on Windows: CreateProcessW with the standard handles set to files.
+// Runs a program on Windows: CreateProcessW with the standard handles set as the run asks; its
+// pipes fed and read by threads of their own while it runs, then wait.
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/win32.h"
 #include "platform/win32_text.h"
 #include "tests/support/run_program.h"
+#include "tests/support/unix_side_win32.h"
 
 namespace holovar::test_support {
 
@@ -14,49 +22,57 @@ namespace {
 
 class OwnedHandle {
   public:
+    OwnedHandle() = default;
     explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
-    ~OwnedHandle() {
-        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    ~OwnedHandle() { Close(); }
+    OwnedHandle(OwnedHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    OwnedHandle& operator=(OwnedHandle&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = std::exchange(other.handle_, nullptr);
+        }
+        return *this;
     }
-    OwnedHandle(const OwnedHandle&) = delete;
-    OwnedHandle& operator=(const OwnedHandle&) = delete;
 
     HANDLE get() const { return handle_; }
+    void Close() {
+        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+        handle_ = nullptr;
+    }
 
   private:
-    HANDLE handle_;
+    HANDLE handle_ = nullptr;
 };
 
-// A file that the started program inherits as one of its standard handles; with `access`
-// GENERIC_READ, an empty one that it cannot write.
-OwnedHandle CreateInheritedFile(const std::string& path, DWORD access = GENERIC_WRITE) {
+// A file that the started program inherits as one of its standard handles.
+OwnedHandle OpenInheritedFile(const std::wstring& name, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE file = ::CreateFileW(platform::Wide(path).c_str(), access, FILE_SHARE_READ,
-                                      &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path);
+    const HANDLE file = ::CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      &inherited, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        throw std::runtime_error("cannot open " + platform::Narrow(name));
+    }
     return OwnedHandle(file);
 }
 
-// The writing end of a pipe whose reading end is closed, which the started program inherits.
-OwnedHandle CreatePipeWithoutReader() {
+// A pipe of which one end, the program's, is inherited; the other stays with the test: a
+// program that held it too would never see the pipe's end.
+struct Pipe {
+    OwnedHandle reading;
+    OwnedHandle writing;
+};
+
+Pipe CreatePipeForProgram(bool program_reads) {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE reading = nullptr;
     HANDLE writing = nullptr;
     if (!::CreatePipe(&reading, &writing, &inherited, 0)) throw std::runtime_error("no pipe");
-    ::CloseHandle(reading);
-    return OwnedHandle(writing);
-}
-
-OwnedHandle CreateInheritedOutput(const ProgramRun& run) {
-    switch (run.output_kind) {
-        case OutputKind::kFile:
-            break;
-        case OutputKind::kReadOnlyFile:
-            return CreateInheritedFile(run.output_file, GENERIC_READ);
-        case OutputKind::kPipeWithoutReader:
-            return CreatePipeWithoutReader();
+    Pipe pipe{OwnedHandle(reading), OwnedHandle(writing)};
+    const HANDLE tests_end = program_reads ? writing : reading;
+    if (!::SetHandleInformation(tests_end, HANDLE_FLAG_INHERIT, 0)) {
+        throw std::runtime_error("no pipe");
     }
-    return CreateInheritedFile(run.output_file);
+    return pipe;
 }
 
 // The console's input, which the started program inherits with the console itself. Wine starts
@@ -88,14 +104,57 @@ OwnedHandle OpenInheritedConsoleInput() {
     return OwnedHandle(console);
 }
 
-// A file, or the null device, that the started program inherits as its standard input.
-OwnedHandle OpenInheritedInput(const std::string& path) {
-    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const std::wstring name = path.empty() ? L"NUL" : platform::Wide(path);
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
-    return OwnedHandle(file);
+// One standard handle as the program gets it, and what the test keeps of it while it runs.
+struct Stream {
+    OwnedHandle program_end;  // none for a closed stream
+    OwnedHandle test_end;     // the end of a pipe that the test feeds or reads
+};
+
+Stream OpenInput(const ProgramRun& run) {
+    switch (run.input_kind) {
+        case InputKind::kFile: {
+            const std::wstring name =
+                run.input_file.empty() ? L"NUL" : platform::Wide(run.input_file);
+            return {OpenInheritedFile(name, GENERIC_READ, OPEN_EXISTING), OwnedHandle()};
+        }
+        case InputKind::kPipe: {
+            Pipe pipe = CreatePipeForProgram(true);
+            return {std::move(pipe.reading), std::move(pipe.writing)};
+        }
+        case InputKind::kTerminal:
+            return {OpenInheritedConsoleInput(), OwnedHandle()};
+        case InputKind::kClosed:
+            break;
+    }
+    return {};
+}
+
+Stream OpenOutput(OutputKind kind, const std::string& file) {
+    switch (kind) {
+        case OutputKind::kFile:
+            return {file.empty()
+                        ? OpenInheritedFile(L"NUL", GENERIC_WRITE, OPEN_EXISTING)
+                        : OpenInheritedFile(platform::Wide(file), GENERIC_WRITE, CREATE_ALWAYS),
+                    OwnedHandle()};
+        case OutputKind::kReadOnlyFile:
+            return {OpenInheritedFile(platform::Wide(file), GENERIC_READ, CREATE_ALWAYS),
+                    OwnedHandle()};
+        case OutputKind::kPipe: {
+            Pipe pipe = CreatePipeForProgram(false);
+            return {std::move(pipe.writing), std::move(pipe.reading)};
+        }
+        case OutputKind::kPipeWithoutReader:
+            return {CreatePipeForProgram(false).writing, OwnedHandle()};
+        case OutputKind::kFullDevice:
+            // Windows has no such device; Wine reaches the one of its Unix side.
+            return {OpenInheritedFile(DosNameOfUnixFile("/dev/full"), GENERIC_WRITE, OPEN_EXISTING),
+                    OwnedHandle()};
+        case OutputKind::kTerminal:
+            throw std::runtime_error("a console's text is not read back on Windows");
+        case OutputKind::kClosed:
+            break;
+    }
+    return {};
 }
 
 // One argument quoted so that the program's CommandLineToArgvW gives it back unchanged:
@@ -127,39 +186,7 @@ std::wstring FullName(const std::string& program) {
     return full;
 }
 
-// A pipe whose reading end the started program inherits as its standard input.
-struct InputPipe {
-    HANDLE reading = nullptr;
-    HANDLE writing = nullptr;
-};
-
-InputPipe CreateInputPipe() {
-    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    InputPipe pipe;
-    // The writing end stays with us: a program that held it too would never see the end.
-    if (!::CreatePipe(&pipe.reading, &pipe.writing, &inherited, 0) ||
-        !::SetHandleInformation(pipe.writing, HANDLE_FLAG_INHERIT, 0)) {
-        throw std::runtime_error("no pipe");
-    }
-    return pipe;
-}
-
-// Writes `bytes` into the pipe; a program that stopped reading ends the writing.
-void Feed(HANDLE pipe, const std::string& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        DWORD written = 0;
-        if (!::WriteFile(pipe, bytes.data() + done, static_cast<DWORD>(bytes.size() - done),
-                         &written, nullptr)) {
-            return;
-        }
-        done += written;
-    }
-}
-
-}  // namespace
-
-int RunProgram(const ProgramRun& run) {
-    const std::wstring program = FullName(run.program);
+std::wstring CommandLineOf(const ProgramRun& run, const std::wstring& program) {
     std::wstring line;
     AppendQuoted(line, program);
     for (const std::string& argument : run.arguments) {
@@ -170,24 +197,57 @@ int RunProgram(const ProgramRun& run) {
             AppendQuoted(line, platform::Wide(argument));
         }
     }
+    return line;
+}
 
-    const OwnedHandle output = CreateInheritedOutput(run);
-    const OwnedHandle error = CreateInheritedFile(run.error_file);
-    const InputPipe pipe = run.piped_input ? CreateInputPipe() : InputPipe{};
-    std::optional<OwnedHandle> pipe_writing;
-    pipe_writing.emplace(pipe.writing);
-    // Only the program keeps the reading end once started, so that its end breaks the pipe.
-    std::optional<OwnedHandle> pipe_reading;
-    pipe_reading.emplace(pipe.reading);
-    const OwnedHandle input = run.input_is_terminal ? OpenInheritedConsoleInput()
-                              : run.piped_input     ? OwnedHandle(nullptr)
-                                                    : OpenInheritedInput(run.input_file);
+// Writes `bytes` into the pipe and closes it; a program that stopped reading ends the writing.
+void Feed(OwnedHandle pipe, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        if (!::WriteFile(pipe.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                         nullptr)) {
+            return;
+        }
+        bytes.remove_prefix(written);
+    }
+}
+
+// Reads a pipe to its end, taking at most `limit` bytes; then closes it.
+void Drain(OwnedHandle source, std::optional<std::size_t> limit, std::string& text) {
+    char buffer[1 << 16];
+    while (!limit || text.size() < *limit) {
+        const std::size_t wanted =
+            limit ? std::min(sizeof buffer, *limit - text.size()) : sizeof buffer;
+        DWORD count = 0;
+        if (!::ReadFile(source.get(), buffer, static_cast<DWORD>(wanted), &count, nullptr) ||
+            count == 0) {
+            return;
+        }
+        text.append(buffer, count);
+    }
+}
+
+}  // namespace
+
+ProgramEnd RunToEnd(const ProgramRun& run) {
+    // What only the POSIX half does, which no Windows test has needed.
+    if (!run.shell_line.empty()) throw std::runtime_error("no POSIX shell: " + run.shell_line);
+    if (!run.environment.empty()) throw std::runtime_error("no environment of a run's own");
+    if (run.output_read_limit && run.output_kind != OutputKind::kPipe) {
+        throw std::runtime_error("a limit to reading standard output needs a pipe");
+    }
+    const std::wstring program = FullName(run.program);
+    std::wstring line = CommandLineOf(run, program);
+    Stream input = OpenInput(run);
+    Stream output = OpenOutput(run.output_kind, run.output_file);
+    Stream error = OpenOutput(run.error_kind, run.error_file);
+
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = run.piped_input && !run.input_is_terminal ? pipe.reading : input.get();
-    startup.hStdOutput = output.get();
-    startup.hStdError = error.get();
+    startup.hStdInput = input.program_end.get();
+    startup.hStdOutput = output.program_end.get();
+    startup.hStdError = error.program_end.get();
     PROCESS_INFORMATION started{};
     if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                           platform::Wide(run.working_folder).c_str(), &startup, &started)) {
@@ -195,16 +255,35 @@ int RunProgram(const ProgramRun& run) {
     }
     const OwnedHandle process(started.hProcess);
     const OwnedHandle thread(started.hThread);
-    pipe_reading.reset();
-    if (run.piped_input) Feed(pipe_writing->get(), *run.piped_input);
-    pipe_writing.reset();
+    // Only the program keeps its ends, so that its end breaks the pipes.
+    for (Stream* stream : {&input, &output, &error}) stream->program_end.Close();
 
+    ProgramEnd end;
+    {
+        // Each joins when the block ends, once its pipe is done with.
+        std::vector<std::jthread> streams;
+        if (run.input_kind == InputKind::kPipe) {
+            streams.emplace_back(Feed, std::move(input.test_end),
+                                 std::string_view(run.piped_input));
+        }
+        if (output.test_end.get() != nullptr) {
+            streams.emplace_back(Drain, std::move(output.test_end), run.output_read_limit,
+                                 std::ref(end.output));
+        }
+        if (error.test_end.get() != nullptr) {
+            streams.emplace_back(Drain, std::move(error.test_end), std::nullopt,
+                                 std::ref(end.error));
+        }
+    }
     DWORD status = 0;
     if (::WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
         !::GetExitCodeProcess(process.get(), &status)) {
         throw std::runtime_error("cannot wait for " + run.program);
     }
-    return static_cast<int>(status);
+    end.status = static_cast<int>(status);
+    return end;
 }
+
+int RunProgram(const ProgramRun& run) { return RunToEnd(run).status; }
 
 }  // namespace holovar::test_support

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -67,7 +66,15 @@ std::optional<std::string> ReadBytes(std::string_view path) {
     if (!std::filesystem::is_regular_file(name)) return std::nullopt;
     std::ifstream file(name, std::ios::binary);
     if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // A buffer at a time: a character at a time, a copy of 64 MiB takes seconds under the
+    // sanitizers.
+    std::string bytes;
+    char buffer[1 << 16];
+    while (file.read(buffer, sizeof buffer), file.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) throw std::runtime_error("cannot read the test file " + std::string(path));
+    return bytes;
 }
 
 }  // namespace holovar::test_support

@@ -28,20 +28,44 @@ Function WineFunction(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
 
-std::wstring UnixShell() {
-    static const auto dos_file_name = WineFunction<DosFileNameFunction>("wine_get_dos_file_name");
-    wchar_t* const name = dos_file_name("/bin/sh");
-    if (name == nullptr) throw std::runtime_error("no Windows name for /bin/sh");
-    std::wstring shell(name);
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return shell;
-}
+// The changes of a folder's names, which Wine sees however they are made.
+class ChangeNotification {
+  public:
+    explicit ChangeNotification(const std::string& folder)
+        : handle_(::FindFirstChangeNotificationW(platform::Wide(folder).c_str(), FALSE,
+                                                 FILE_NOTIFY_CHANGE_DIR_NAME)) {
+        if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot watch " + folder);
+    }
+    ~ChangeNotification() { ::FindCloseChangeNotification(handle_); }
+    ChangeNotification(const ChangeNotification&) = delete;
+    ChangeNotification& operator=(const ChangeNotification&) = delete;
+
+    // Waits for a change since the last one waited for.
+    void Wait() const {
+        if (::WaitForSingleObject(handle_, INFINITE) != WAIT_OBJECT_0 ||
+            !::FindNextChangeNotification(handle_)) {
+            throw std::runtime_error("cannot wait for a folder's change");
+        }
+    }
+
+  private:
+    HANDLE handle_;
+};
 
 bool Exists(const std::string& path) {
     return ::GetFileAttributesW(platform::Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
+
+std::wstring DosNameOfUnixFile(const char* unix_name) {
+    static const auto dos_file_name = WineFunction<DosFileNameFunction>("wine_get_dos_file_name");
+    wchar_t* const name = dos_file_name(unix_name);
+    if (name == nullptr) throw std::runtime_error(std::string("no Windows name for ") + unix_name);
+    std::wstring dos_name(name);
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return dos_name;
+}
 
 std::string QuotedUnixName(std::string_view path) {
     static const auto unix_file_name =
@@ -56,7 +80,8 @@ std::string QuotedUnixName(std::string_view path) {
 }
 
 // Runs `command` with /bin/sh. Wine starts a Unix program without a handle to wait on or an
-// exit status, so the command's last step makes a folder that tells whether it succeeded.
+// exit status, so the command's last step makes a folder that tells whether it succeeded, and
+// the wait is for a change of the folder that holds it.
 void RunOnUnixSide(const std::string& command) {
     const TempFolder signals;
     const std::string done = signals.PathOf("done");
@@ -66,7 +91,9 @@ void RunOnUnixSide(const std::string& command) {
     if (script.find_first_of("\"\\") != std::string::npos) {
         throw std::runtime_error("a Unix command that cannot be quoted: " + command);
     }
-    const std::wstring shell = UnixShell();
+    // Asked for before the start, so that no change goes unseen.
+    const ChangeNotification change(signals.Path());
+    const std::wstring shell = DosNameOfUnixFile("/bin/sh");
     std::wstring line = L"sh -c \"" + platform::Wide(script) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -77,13 +104,10 @@ void RunOnUnixSide(const std::string& command) {
     }
     if (started.hProcess != nullptr) ::CloseHandle(started.hProcess);
     if (started.hThread != nullptr) ::CloseHandle(started.hThread);
-    // A generous bound, so that a shell that never answers fails the test instead of hanging it.
-    for (int waited = 0; waited < 6000; ++waited) {
-        if (Exists(done)) return;
+    while (!Exists(done)) {
         if (Exists(failed)) throw std::runtime_error("failed on the Unix side: " + command);
-        ::Sleep(10);
+        change.Wait();
     }
-    throw std::runtime_error("no answer from the Unix side for: " + command);
 }
 
 }  // namespace holovar::test_support

@@ -7,6 +7,9 @@
 
 namespace holovar::test_support {
 
+// The Windows name of the file `unix_name` of the Unix side.
+std::wstring DosNameOfUnixFile(const char* unix_name);
+
 // The Unix name of `path`, quoted for /bin/sh.
 std::string QuotedUnixName(std::string_view path);
 

@@ -1,5 +1,6 @@
 // holovar.exe kept in a folder whose name Windows-1250 cannot hold finds its language file
 // there: its main window shows the file's texts.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,8 +48,8 @@ TEST(ProgramFolder, TheProgramInAFolderOfAnyNameFindsItsLanguageFile) {
         ASSERT_NE(started.MainWindow(), nullptr) << "holovar.exe showed no window";
         std::set<std::string> texts;
         ::EnumChildWindows(started.MainWindow(), &AddText, reinterpret_cast<LPARAM>(&texts));
-        EXPECT_TRUE(texts.contains("Vyberte soubor s českými znaky:"));
-        EXPECT_TRUE(texts.contains("&Bez háčků a čárek"));
+        EXPECT_THAT(texts, testing::Contains("Vyberte soubor s českými znaky:"));
+        EXPECT_THAT(texts, testing::Contains("&Bez háčků a čárek"));
         EXPECT_EQ(started.Close(), 0u);
         ++found;
     }

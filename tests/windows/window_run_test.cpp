@@ -1,5 +1,6 @@
 // Conversion runs started from the main window: the captions as the run goes, the completion
 // message, the error box, closing the window during a run, and a run inside a run.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,8 +83,7 @@ TEST_F(MainWindowTest, APathInDoubleQuotesIsConvertedAsThePathItQuotes) {
     EXPECT_EQ(ReadFile(output), kPlainLine);
     EXPECT_EQ(ReadFile(input), kCzechLine);
     EXPECT_EQ(log_.back(), "caption Holovar");
-    EXPECT_TRUE(std::find(log_.begin(), log_.end(),
-                          "box Warning: Changes were saved to file " + output + ".") != log_.end());
+    EXPECT_THAT(log_, testing::Contains("box Warning: Changes were saved to file " + output + "."));
     EXPECT_EQ(form.Edit1.Text(), "\"" + input + "\"") << "the path box keeps what was typed";
 }
 
@@ -101,8 +101,7 @@ TEST_F(MainWindowTest, AFileDeeperThanMaxPathIsConverted) {
     const std::string output = input.substr(0, input.size() - 4) + "2.txt";
     EXPECT_EQ(ReadFile(output), kPlainLine);
     EXPECT_EQ(ReadFile(input), kCzechLine);
-    EXPECT_TRUE(std::find(log_.begin(), log_.end(),
-                          "box Warning: Changes were saved to file " + output + ".") != log_.end());
+    EXPECT_THAT(log_, testing::Contains("box Warning: Changes were saved to file " + output + "."));
 }
 
 TEST_F(MainWindowTest, AFileGoneAfterTheButtonWasEnabledGivesTheErrorBoxAndTheWindowGoesOn) {
