@@ -64,12 +64,17 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
             throw holovar::platform::IoError(std::string(holovar::kErrNameCopyKey.built_in), 0);
         }
     }
-    // A pipe or a device named with -o is read as standard input is, and has no size. Nor is
-    // standard input measured: what is left of it is not known before its end.
+    // A file named with -o is converted and measured as every file is. A pipe or a device named
+    // with -o is read as standard input is, and has no size; nor has standard input, whose end
+    // is not known before it comes.
+    const bool measured = !from_stream && holovar::platform::IsExistingFile(input);
+    if (measured && copy_path != kStandardStream) {
+        return holovar::ConversionRun(input, copy_path, settings, window, buffers);
+    }
+    const std::uint64_t size = measured ? holovar::InputByteCount(input) : 0;
     holovar::platform::ByteReader reader =
         from_stream ? holovar::platform::ByteReader(holovar::platform::OpenStandardInput())
                     : holovar::platform::ByteReader(std::string_view(input), true);
-    const std::uint64_t size = from_stream ? 0 : holovar::InputByteCount(reader);
     if (copy_path != kStandardStream) {
         return holovar::OpenInputRun(reader, size, copy_path, settings, window, buffers);
     }

@@ -8,7 +8,12 @@
 
 namespace holovar {
 
-std::uint64_t InputByteCount(const platform::ByteReader& input) { return input.Size(); }
+std::uint64_t InputByteCount(std::string_view path) {
+    platform::ByteReader file(path);
+    const std::uint64_t size = file.Size();
+    file.Close();
+    return size;
+}
 
 namespace {
 
@@ -25,8 +30,9 @@ RunResult CopyInto(platform::ByteReader& input, std::uint64_t size, platform::By
 
 RunResult ConversionRun(std::string_view input_path, std::string_view copy_path,
                         const RunSettings& settings, RunFrontEnd& front_end, RunBuffers& buffers) {
+    const std::uint64_t size = InputByteCount(input_path);
     platform::ByteReader input(input_path);
-    return OpenInputRun(input, InputByteCount(input), copy_path, settings, front_end, buffers);
+    return OpenInputRun(input, size, copy_path, settings, front_end, buffers);
 }
 
 RunResult OpenInputRun(platform::ByteReader& input, std::uint64_t size, std::string_view copy_path,

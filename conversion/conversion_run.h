@@ -17,12 +17,13 @@ namespace holovar {
 
 inline constexpr std::string_view kOutputIsInputText = platform::kOutputIsInputText;
 
-// The input's size in bytes, against which a run's progress is reckoned and for which its
-// copy's room is reserved: the size that the open of the run found, 0 for a stream. It is the
-// one measurement of it: an open of its own by the input's name could find another file there
-// (one saved over it since), would wait at a named pipe for a writer, and would cost each small
-// file three system calls more.
-std::uint64_t InputByteCount(const platform::ByteReader& input);
+// The size in bytes of the file at `path`, the one measurement of a run's input, against which
+// its progress is reckoned and for which its copy's room is reserved. It opens the file, takes
+// its size and closes it again, before the run opens the file for itself: the run is measured
+// as a step of its own, whatever the input does afterwards (one that grows or shrinks during the
+// run is still read to its end). A stream, whose end no one knows before it comes, is not
+// measured: its run is given 0 and shows no progress.
+std::uint64_t InputByteCount(std::string_view path);
 
 // How a run converts, and where its copy may go.
 struct RunSettings {

@@ -156,7 +156,7 @@ void ConversionFaultTest::SweepEveryCall(std::string_view what) {
     ASSERT_FALSE(progress.empty());
 
     const std::vector<FileCallRecord>& calls = clean.calls;
-    ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the input's open comes first";
+    ASSERT_EQ(calls.front().call, FileCall::kOpen) << "the size measurement's open comes first";
     // Numbered from 1, as the calls are counted: after it, the copy is in place.
     const std::size_t put_in_place =
         calls.rend() - std::find_if(calls.rbegin(), calls.rend(), [](const FileCallRecord& c) {

@@ -350,12 +350,17 @@ TEST_F(ConversionRunTest, AnAbandonedRunClosesBothFilesAndLeavesTheOlderCopyAsIt
     }
 }
 
-TEST(InputByteCount, IsTheSizeThatTheRunsOpenFound) {
+TEST(InputByteCount, MeasuresTheFileOrFailsWhenItIsMissing) {
     TempFolder folder;
     for (const std::size_t size : {std::size_t{1019}, std::size_t{0}}) {
         WriteBytes(folder.PathOf("dopis.txt"), Repeated(kCzech, size));
-        const platform::ByteReader input(folder.PathOf("dopis.txt"));
-        EXPECT_EQ(InputByteCount(input), size);
+        EXPECT_EQ(InputByteCount(folder.PathOf("dopis.txt")), size);
+    }
+    try {
+        InputByteCount(folder.PathOf("chybi.txt"));
+        ADD_FAILURE() << "a missing file was measured";
+    } catch (const platform::IoError& error) {
+        EXPECT_STREQ(error.what(), "File not found");
     }
 }
 

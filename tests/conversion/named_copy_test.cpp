@@ -117,12 +117,12 @@ TEST(StreamCopy, HoldsTheBytesOfTheFilesCopyWithItsProgress) {
     // One set of buffers for both runs, as holovar-cli keeps them from file to file.
     RunBuffers buffers;
     ConversionRun(input, folder.PathOf("prosty.txt"), settings, file_window, buffers);
+    const std::uint64_t size = InputByteCount(input);
     platform::ByteReader reader(input);
     CollectingSink sink;
     RecordingWindow window;
 
-    const RunResult result =
-        FilterRun(reader, InputByteCount(reader), sink, settings, window, buffers);
+    const RunResult result = FilterRun(reader, size, sink, settings, window, buffers);
     reader.Close();
 
     EXPECT_EQ(ReadBytes(folder.PathOf("prosty.txt")), sink.Bytes());
