@@ -99,9 +99,14 @@ inline constexpr LanguageKey kErrIsFolderKey = {"ErrIsFolder", platform::kIsADir
 // A pipe or a device named as a FILE without -o: its copy has no name beside it.
 inline constexpr LanguageKey kErrNameCopyKey = {"ErrNameCopy",
                                                 "not a regular file; name the copy with -o"};
+inline constexpr LanguageKey kErrIsDeviceKey = {"ErrIsDevice", platform::kIsADeviceText};
+inline constexpr LanguageKey kErrIsPipeKey = {"ErrIsPipe", platform::kIsANamedPipeText};
+inline constexpr LanguageKey kErrIsSocketKey = {"ErrIsSocket", platform::kIsASocketText};
+inline constexpr LanguageKey kErrIsBlockKey = {"ErrIsBlock", platform::kIsABlockDeviceText};
 inline constexpr std::array kOwnErrorKeys = {kErrNotFoundKey, kErrAccessKey,   kErrDiskFullKey,
                                              kErrInUseKey,    kErrSameFileKey, kErrNotRegularKey,
-                                             kErrIsFolderKey, kErrNameCopyKey};
+                                             kErrIsFolderKey, kErrNameCopyKey, kErrIsDeviceKey,
+                                             kErrIsPipeKey,   kErrIsSocketKey, kErrIsBlockKey};
 // The streams, where the errors name a file.
 inline constexpr LanguageKey kErrStdinKey = {"ErrStdin", "standard input"};
 inline constexpr LanguageKey kErrStdoutKey = {"ErrStdout", "standard output"};
@@ -122,7 +127,8 @@ inline constexpr std::array kCliTextKeys = {
     kUsageNamesKey,     kUsageNoEncodingKey, kUsageNoLettersKey, kUsageNoCopyKey,
     kUsageCopyTwiceKey, kUsageCopyOneKey,    kErrNotFoundKey,    kErrAccessKey,
     kErrDiskFullKey,    kErrInUseKey,        kErrSameFileKey,    kErrNotRegularKey,
-    kErrIsFolderKey,    kErrNameCopyKey,     kErrStdinKey,       kErrStdoutKey,
+    kErrIsFolderKey,    kErrNameCopyKey,     kErrIsDeviceKey,    kErrIsPipeKey,
+    kErrIsSocketKey,    kErrIsBlockKey,      kErrStdinKey,       kErrStdoutKey,
     kErrWriteOutKey,    kErrWriteErrKey,     kErrProgramKey,
 };
 

@@ -22,6 +22,14 @@ inline constexpr std::string_view kNotARegularFileText = "Not a regular file";
 // The error of a copy whose name holds its own input, through another name or a link too.
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
 
+// The errors of a copy's name that holds what no copy replaces.
+inline constexpr std::string_view kIsADeviceText = "Is a device, which a copy never replaces";
+inline constexpr std::string_view kIsANamedPipeText =
+    "Is a named pipe, which a copy never replaces";
+inline constexpr std::string_view kIsASocketText = "Is a socket, which a copy never replaces";
+inline constexpr std::string_view kIsABlockDeviceText =
+    "Is a block device, which a copy never replaces";
+
 // The files that a front end's runs read, by identity, each with its name as the front end
 // names it: no copy of any of the runs replaces one of them.
 class InputFiles {

@@ -74,14 +74,12 @@ void RefuseAnInput(const detail::PendingFile& pending, FileIdentity identity) {
 // Throws for what no copy replaces, and no copy is written into as a stream: a socket or a
 // block device; and, unless `streams` are written into, a character device or a named pipe.
 void RefuseWhatIsNoFile(mode_t mode, AtAStream streams) {
-    const auto refuse = [](std::string_view what) {
-        throw IoError("Is a " + std::string(what) + ", which a copy never replaces", 0);
-    };
-    if (S_ISSOCK(mode)) refuse("socket");
-    if (S_ISBLK(mode)) refuse("block device");
+    const auto refuse = [](std::string_view text) { throw IoError(std::string(text), 0); };
+    if (S_ISSOCK(mode)) refuse(kIsASocketText);
+    if (S_ISBLK(mode)) refuse(kIsABlockDeviceText);
     if (streams == AtAStream::kWriteInto) return;
-    if (S_ISCHR(mode)) refuse("device");
-    if (S_ISFIFO(mode)) refuse("named pipe");
+    if (S_ISCHR(mode)) refuse(kIsADeviceText);
+    if (S_ISFIFO(mode)) refuse(kIsANamedPipeText);
 }
 
 bool IsStream(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }

@@ -307,5 +307,29 @@ TEST(HolovarCli, NoCopyReplacesAnotherOfItsInputs) {
     }
 }
 
+TEST(HolovarCli, RefusesWhatIsNoFileInTheLocalesLanguage) {
+    const struct {
+        const char* locale;
+        std::string_view error;
+    } rows[] = {
+        {"LANG=cs_CZ.UTF-8", "Je to pojmenovaná roura, kterou kopie nikdy nenahradí"},
+        {"LANG=sk_SK.UTF-8", "Je to pomenovaná rúra, ktorú kópia nikdy nenahradí"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        TempFolder folder;
+        WriteBytes(folder.PathOf("dopis.txt"), kCzech);
+        ASSERT_EQ(::mkfifo(folder.PathOf("dopis2.txt").c_str(), 0666), 0);
+        test_support::ProgramRun run{HOLOVAR_CLI_PROGRAM, {"dopis.txt"}, folder.Path()};
+        run.output_kind = OutputKind::kPipe;
+        run.error_kind = OutputKind::kPipe;
+        run.environment = {row.locale};
+        const test_support::ProgramEnd end = test_support::RunToEnd(run);
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.error, "holovar-cli: dopis2.txt: " + std::string(row.error) + ".\n");
+        EXPECT_EQ(KindOf(folder.PathOf("dopis2.txt")), S_IFIFO);
+    }
+}
+
 }  // namespace
 }  // namespace holovar
