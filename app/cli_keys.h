@@ -99,14 +99,16 @@ inline constexpr LanguageKey kErrIsFolderKey = {"ErrIsFolder", platform::kIsADir
 // A pipe or a device named as a FILE without -o: its copy has no name beside it.
 inline constexpr LanguageKey kErrNameCopyKey = {"ErrNameCopy",
                                                 "not a regular file; name the copy with -o"};
+// {} stands for the name.
+inline constexpr LanguageKey kErrReservedKey = {"ErrReserved", platform::kReservedNameText};
 inline constexpr LanguageKey kErrIsDeviceKey = {"ErrIsDevice", platform::kIsADeviceText};
 inline constexpr LanguageKey kErrIsPipeKey = {"ErrIsPipe", platform::kIsANamedPipeText};
 inline constexpr LanguageKey kErrIsSocketKey = {"ErrIsSocket", platform::kIsASocketText};
 inline constexpr LanguageKey kErrIsBlockKey = {"ErrIsBlock", platform::kIsABlockDeviceText};
-inline constexpr std::array kOwnErrorKeys = {kErrNotFoundKey, kErrAccessKey,   kErrDiskFullKey,
-                                             kErrInUseKey,    kErrSameFileKey, kErrNotRegularKey,
-                                             kErrIsFolderKey, kErrNameCopyKey, kErrIsDeviceKey,
-                                             kErrIsPipeKey,   kErrIsSocketKey, kErrIsBlockKey};
+inline constexpr std::array kOwnErrorKeys = {
+    kErrNotFoundKey,   kErrAccessKey,   kErrDiskFullKey, kErrInUseKey,    kErrSameFileKey,
+    kErrNotRegularKey, kErrIsFolderKey, kErrNameCopyKey, kErrIsDeviceKey, kErrIsPipeKey,
+    kErrIsSocketKey,   kErrIsBlockKey,  kErrReservedKey};
 // The streams, where the errors name a file.
 inline constexpr LanguageKey kErrStdinKey = {"ErrStdin", "standard input"};
 inline constexpr LanguageKey kErrStdoutKey = {"ErrStdout", "standard output"};
@@ -128,8 +130,8 @@ inline constexpr std::array kCliTextKeys = {
     kUsageCopyTwiceKey, kUsageCopyOneKey,    kErrNotFoundKey,    kErrAccessKey,
     kErrDiskFullKey,    kErrInUseKey,        kErrSameFileKey,    kErrNotRegularKey,
     kErrIsFolderKey,    kErrNameCopyKey,     kErrIsDeviceKey,    kErrIsPipeKey,
-    kErrIsSocketKey,    kErrIsBlockKey,      kErrStdinKey,       kErrStdoutKey,
-    kErrWriteOutKey,    kErrWriteErrKey,     kErrProgramKey,
+    kErrIsSocketKey,    kErrIsBlockKey,      kErrReservedKey,    kErrStdinKey,
+    kErrStdoutKey,      kErrWriteOutKey,     kErrWriteErrKey,    kErrProgramKey,
 };
 
 }  // namespace holovar

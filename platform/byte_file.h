@@ -22,6 +22,10 @@ inline constexpr std::string_view kNotARegularFileText = "Not a regular file";
 // The error of a copy whose name holds its own input, through another name or a link too.
 inline constexpr std::string_view kOutputIsInputText = "Output file is the input file";
 
+// The error of a name that Windows keeps for a device, as input or as the copy's name: {} stands
+// for the name.
+inline constexpr std::string_view kReservedNameText = "The name {} is reserved for a device";
+
 // The errors of a copy's name that holds what no copy replaces.
 inline constexpr std::string_view kIsADeviceText = "Is a device, which a copy never replaces";
 inline constexpr std::string_view kIsANamedPipeText =

@@ -183,8 +183,9 @@ void RefuseAnInput(const detail::PendingFile& pending) {
 
 // The error of a name that Windows keeps for a device.
 [[noreturn]] void ThrowReservedName(std::string_view name) {
-    throw IoError("The name " + std::string(name) + " is reserved for a device",
-                  ERROR_INVALID_NAME);
+    std::string text(kReservedNameText);
+    text.replace(text.find("{}"), 2, name);
+    throw IoError(text, ERROR_INVALID_NAME);
 }
 
 // The path of the device that `path` names for writing, as Windows takes it: "\\.\" paths as

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/app/program_in_language.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -64,6 +65,35 @@ TEST(HolovarCli, NamesThatWindowsKeepsForDevicesAreRefusedUnlessOTheUserNamesOne
         EXPECT_EQ(ReadBytes(run.output_file), "");
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"COM.txt", "dopis.txt"}));
         EXPECT_EQ(ReadBytes(folder.PathOf("dopis.txt")), "\xE8\x61j");
+    }
+}
+
+TEST(HolovarCli, SaysThatANameIsKeptForADeviceInTheFilesLanguage) {
+    const struct {
+        const char* language;
+        std::string_view error;
+    } rows[] = {
+        {"\xC4\x8C"
+         "esky",
+         "holovar-cli: COM2.txt: Jm\xC3\xA9no COM2.txt je vyhrazeno pro "
+         "za\xC5\x99\xC3\xADzen\xC3\xAD.\n"},
+        {"Slovensky",
+         "holovar-cli: COM2.txt: Meno COM2.txt je vyhraden\xC3\xA9 pre "
+         "zariadenie.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        const test_support::ProgramInLanguage program(row.language);
+        test_support::TempFolder folder;
+        test_support::WriteBytes(folder.PathOf("COM.txt"), "\xE8\x61j");
+        test_support::TempFolder streams;
+        const test_support::ProgramRun run{program.Program(),
+                                           {"COM.txt"},
+                                           folder.Path(),
+                                           streams.PathOf("stdout"),
+                                           streams.PathOf("stderr")};
+        EXPECT_EQ(test_support::RunProgram(run), 1);
+        EXPECT_EQ(ReadBytes(run.error_file), row.error);
     }
 }
 
