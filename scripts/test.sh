@@ -38,8 +38,9 @@ if ((status != 0)); then
     exit "$status"
 fi
 
-# The figures of a passing run, as a list under each heading.
-listed() { sed -e 's/^\[ figures  \] /- /' "$@"; }
+# The figures of a passing run, as a list under each heading, sorted: the tests finish in any
+# order, and two runs' lists then differ only where their figures do.
+listed() { sed -e 's/^\[ figures  \] /- /' "$@" | LC_ALL=C sort; }
 {
     processor=$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)
     presets=$(head -n 2 "$figures/counts.txt" | paste -sd ';' | sed 's/;/; /g')
