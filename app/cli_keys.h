@@ -105,10 +105,11 @@ inline constexpr LanguageKey kErrIsDeviceKey = {"ErrIsDevice", platform::kIsADev
 inline constexpr LanguageKey kErrIsPipeKey = {"ErrIsPipe", platform::kIsANamedPipeText};
 inline constexpr LanguageKey kErrIsSocketKey = {"ErrIsSocket", platform::kIsASocketText};
 inline constexpr LanguageKey kErrIsBlockKey = {"ErrIsBlock", platform::kIsABlockDeviceText};
+inline constexpr LanguageKey kErrIsOpenLinkKey = {"ErrIsOpenLink", platform::kIsAnOpenFileLinkText};
 inline constexpr std::array kOwnErrorKeys = {
-    kErrNotFoundKey,   kErrAccessKey,   kErrDiskFullKey, kErrInUseKey,    kErrSameFileKey,
-    kErrNotRegularKey, kErrIsFolderKey, kErrNameCopyKey, kErrIsDeviceKey, kErrIsPipeKey,
-    kErrIsSocketKey,   kErrIsBlockKey,  kErrReservedKey};
+    kErrNotFoundKey,   kErrAccessKey,   kErrDiskFullKey,   kErrInUseKey,    kErrSameFileKey,
+    kErrNotRegularKey, kErrIsFolderKey, kErrNameCopyKey,   kErrIsDeviceKey, kErrIsPipeKey,
+    kErrIsSocketKey,   kErrIsBlockKey,  kErrIsOpenLinkKey, kErrReservedKey};
 // The streams, where the errors name a file.
 inline constexpr LanguageKey kErrStdinKey = {"ErrStdin", "standard input"};
 inline constexpr LanguageKey kErrStdoutKey = {"ErrStdout", "standard output"};
@@ -130,8 +131,9 @@ inline constexpr std::array kCliTextKeys = {
     kUsageCopyTwiceKey, kUsageCopyOneKey,    kErrNotFoundKey,    kErrAccessKey,
     kErrDiskFullKey,    kErrInUseKey,        kErrSameFileKey,    kErrNotRegularKey,
     kErrIsFolderKey,    kErrNameCopyKey,     kErrIsDeviceKey,    kErrIsPipeKey,
-    kErrIsSocketKey,    kErrIsBlockKey,      kErrReservedKey,    kErrStdinKey,
-    kErrStdoutKey,      kErrWriteOutKey,     kErrWriteErrKey,    kErrProgramKey,
+    kErrIsSocketKey,    kErrIsBlockKey,      kErrIsOpenLinkKey,  kErrReservedKey,
+    kErrStdinKey,       kErrStdoutKey,       kErrWriteOutKey,    kErrWriteErrKey,
+    kErrProgramKey,
 };
 
 }  // namespace holovar

@@ -33,6 +33,8 @@ inline constexpr std::string_view kIsANamedPipeText =
 inline constexpr std::string_view kIsASocketText = "Is a socket, which a copy never replaces";
 inline constexpr std::string_view kIsABlockDeviceText =
     "Is a block device, which a copy never replaces";
+inline constexpr std::string_view kIsAnOpenFileLinkText =
+    "Is a link to an open file of a process, which a copy never replaces";
 
 // The files that a front end's runs read, by identity, each with its name as the front end
 // names it: no copy of any of the runs replaces one of them.

@@ -84,6 +84,21 @@ void RefuseWhatIsNoFile(mode_t mode, AtAStream streams) {
 
 bool IsStream(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
+// Whether the link `name` leads into /proc, to a process's open file, as /dev/stderr does:
+// replacing it would reach no file, and would take the name from every other program.
+bool LeadsToAnOpenFile(const detail::PendingFile& pending, const std::string& name) {
+    constexpr std::string_view kProcess = "/proc/";
+    char text[kProcess.size()];
+    const ssize_t length =
+        file_calls::ReadLinkAt(FolderOf(pending), name.c_str(), text, sizeof text);
+    if (length < 0) {
+        // Gone or changed since: the name is looked at again where it is replaced.
+        if (errno == ENOENT || errno == EINVAL) return false;
+        ThrowLastIoError();
+    }
+    return std::string_view(text, static_cast<std::size_t>(length)) == kProcess;
+}
+
 enum class NameHolds { kNothing, kReplaceable, kStream };
 
 // What the copy's name holds now; throws for what it must not replace: a folder, the original
@@ -104,6 +119,9 @@ NameHolds Examine(const detail::PendingFile& pending, const std::string& name, A
     RefuseAnInput(pending, IdentityFrom(target));
     RefuseWhatIsNoFile(target.st_mode, streams);
     if (IsStream(target.st_mode)) return NameHolds::kStream;
+    if (S_ISLNK(own.st_mode) && LeadsToAnOpenFile(pending, name)) {
+        throw IoError(std::string(kIsAnOpenFileLinkText), 0);
+    }
     // A rename would replace a read-only file too, but its owner made it so to keep it. The
     // name may have changed since: gone, it is free.
     if (S_ISREG(own.st_mode) &&

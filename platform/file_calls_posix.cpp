@@ -19,6 +19,9 @@ int Stat(const char* path, struct stat* status) { return ::stat(path, status); }
 int StatAt(int folder, const char* name, struct stat* status, int flags) {
     return ::fstatat(folder, name, status, flags);
 }
+ssize_t ReadLinkAt(int folder, const char* name, char* buffer, std::size_t size) {
+    return ::readlinkat(folder, name, buffer, size);
+}
 int AccessForWritingAt(int folder, const char* name) {
     return ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
 }

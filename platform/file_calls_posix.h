@@ -19,6 +19,8 @@ int Fstat(int fd, struct stat* status);
 int Stat(const char* path, struct stat* status);
 // fstatat in the open folder `folder`, with its flags (AT_SYMLINK_NOFOLLOW among them).
 int StatAt(int folder, const char* name, struct stat* status, int flags);
+// readlinkat in the open folder `folder`: the first `size` bytes of the link's text, unterminated.
+ssize_t ReadLinkAt(int folder, const char* name, char* buffer, std::size_t size);
 // Whether the calling process, by its effective ids, may write the file `name` of `folder`, a
 // link not followed.
 int AccessForWritingAt(int folder, const char* name);

@@ -63,7 +63,7 @@ void MakeDevice(const std::string& path) {
         << "mknod needs root: run the tests as root";
 }
 
-enum class Holds { kDevice, kPipe, kSocket, kFolder, kLinkToDevice, kLinkToFile };
+enum class Holds { kDevice, kPipe, kSocket, kFolder, kLinkToDevice, kLinkToFile, kLinkToOpenFile };
 
 struct PlaceCase {
     std::string_view what;
@@ -80,6 +80,8 @@ const PlaceCase kPlaceCases[] = {
     {"-o a folder", Holds::kFolder, true, 1, "Is a directory"},
     {"-o a link to a device", Holds::kLinkToDevice, true, 0, ""},
     {"-o a link to a file", Holds::kLinkToFile, true, 0, ""},
+    {"-o a link to an open file in /proc", Holds::kLinkToOpenFile, true, 1,
+     "Is a link to an open file of a process, which a copy never replaces"},
     {"a device beside the input", Holds::kDevice, false, 1,
      "Is a device, which a copy never replaces"},
     {"a named pipe beside the input", Holds::kPipe, false, 1,
@@ -90,6 +92,8 @@ const PlaceCase kPlaceCases[] = {
     {"a link to a device beside the input", Holds::kLinkToDevice, false, 1,
      "Is a device, which a copy never replaces"},
     {"a link to a file beside the input", Holds::kLinkToFile, false, 0, ""},
+    {"a link to an open file in /proc beside the input", Holds::kLinkToOpenFile, false, 1,
+     "Is a link to an open file of a process, which a copy never replaces"},
 };
 
 TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) {
@@ -100,6 +104,7 @@ TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) 
         const std::string name = row.named_with_o ? "cil" : "dopis2.txt";
         const std::string path = folder.PathOf(name);
         int socket_fd = -1;
+        int open_file = -1;
         std::optional<std::string> read_from_pipe;
         std::thread reader;
         switch (row.holds) {
@@ -143,6 +148,17 @@ TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) 
                 WriteBytes(folder.PathOf("cilovy.txt"), "puvodni");
                 ASSERT_EQ(::symlink("cilovy.txt", path.c_str()), 0);
                 break;
+            case Holds::kLinkToOpenFile:
+                // As /dev/stderr leads to standard error: here a file that this test holds open.
+                WriteBytes(folder.PathOf("cilovy.txt"), "puvodni");
+                open_file = ::open(folder.PathOf("cilovy.txt").c_str(), O_WRONLY | O_CLOEXEC);
+                ASSERT_GE(open_file, 0);
+                ASSERT_EQ(::symlink(("/proc/" + std::to_string(::getpid()) + "/fd/" +
+                                     std::to_string(open_file))
+                                        .c_str(),
+                                    path.c_str()),
+                          0);
+                break;
         }
         const mode_t kind_before = KindOf(path);
         const std::set<std::string> names_before = folder.Names();
@@ -157,6 +173,7 @@ TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) 
             reader.join();
         }
         if (socket_fd >= 0) ::close(socket_fd);
+        if (open_file >= 0) ::close(open_file);
 
         EXPECT_EQ(ran.status, row.status);
         EXPECT_EQ(ran.error, row.error.empty()
@@ -175,6 +192,9 @@ TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) 
         EXPECT_EQ(KindOf(path), kind_before) << "the name no longer holds what it held";
         if (row.holds == Holds::kLinkToDevice) {
             EXPECT_EQ(KindOf(folder.PathOf("zarizeni")), static_cast<mode_t>(S_IFCHR));
+        }
+        if (row.holds == Holds::kLinkToOpenFile) {
+            EXPECT_EQ(ReadBytes(folder.PathOf("cilovy.txt")), "puvodni");
         }
         if (row.holds == Holds::kPipe && row.named_with_o) {
             EXPECT_EQ(read_from_pipe, kPlain) << "the pipe's reader did not get the copy";

@@ -57,6 +57,10 @@ int StatAt(int folder, const char* name, struct stat* status, int flags) {
     return Fails(FileCall::kLookup) ? -1 : ::fstatat(folder, name, status, flags);
 }
 
+ssize_t ReadLinkAt(int folder, const char* name, char* buffer, std::size_t size) {
+    return Fails(FileCall::kLookup) ? -1 : ::readlinkat(folder, name, buffer, size);
+}
+
 int AccessForWritingAt(int folder, const char* name) {
     return Fails(FileCall::kLookup)
                ? -1
