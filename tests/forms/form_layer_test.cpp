@@ -14,11 +14,11 @@
 #include "forms/message_box.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
+#include "tests/forms/dialog_watcher.h"
 #include "tests/forms/failing_allocation.h"
+#include "tests/forms/handle_events.h"
 #include "tests/forms/test_forms.h"
-#include "tests/windows/dialog_watcher.h"
-#include "tests/windows/handle_events.h"
-#include "tests/windows/timed_steps.h"
+#include "tests/forms/timed_steps.h"
 
 namespace holovar {
 namespace {

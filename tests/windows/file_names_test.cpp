@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/forms/dialog_watcher.h"
 #include "tests/support/unusual_names.h"
-#include "tests/windows/dialog_watcher.h"
 #include "tests/windows/main_window_fixture.h"
 
 namespace holovar {

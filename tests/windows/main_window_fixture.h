@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "forms/application.h"
+#include "tests/forms/dialog_watcher.h"
+#include "tests/forms/event_log.h"
+#include "tests/forms/handle_events.h"
 #include "tests/support/cp1250.h"
 #include "tests/support/temp_folder.h"
-#include "tests/windows/dialog_watcher.h"
-#include "tests/windows/event_log.h"
-#include "tests/windows/handle_events.h"
 #include "tests/windows/window_recorder.h"
 #include "windows/hlform.h"
 

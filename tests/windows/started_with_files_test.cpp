@@ -12,10 +12,10 @@
 #include "forms/dpi.h"
 #include "platform/win32.h"
 #include "platform/win32_text.h"
+#include "tests/forms/dialog_watcher.h"
 #include "tests/support/cp1250.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/component_windows.h"
-#include "tests/windows/dialog_watcher.h"
 #include "tests/windows/started_program.h"
 #include "windows/hlform_layout.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/win32.h"
-#include "tests/windows/event_log.h"
+#include "tests/forms/event_log.h"
 
 namespace holovar {
 

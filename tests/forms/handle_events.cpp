@@ -1,5 +1,5 @@
 // Events are handled as they come, between short waits for more.
-#include "tests/windows/handle_events.h"
+#include "tests/forms/handle_events.h"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 // One set of steps at a time, found by the timer's callback.
-#include "tests/windows/timed_steps.h"
+#include "tests/forms/timed_steps.h"
 
 #include <stdexcept>
 #include <utility>

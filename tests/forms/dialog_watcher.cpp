@@ -1,6 +1,6 @@
 // The watcher's timer is a thread timer: every message loop of the thread, the message boxes'
 // and the file dialog's included, dispatches it.
-#include "tests/windows/dialog_watcher.h"
+#include "tests/forms/dialog_watcher.h"
 
 #include <stdexcept>
 #include <string>
