@@ -54,6 +54,10 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
             ? std::string(kStandardStream)
             : named;
     if (!from_stream && !copy) {
+        // A pipe, a device, or a link to an open file such as /dev/stdin has no copy beside it.
+        const holovar::platform::IoError name_the_copy(
+            std::string(holovar::kErrNameCopyKey.built_in), 0);
+        if (holovar::platform::IsLinkToAnOpenFile(input)) throw name_the_copy;
         try {
             return holovar::ConversionRun(input, copy_path, settings, window, buffers);
         } catch (const holovar::platform::IoError& error) {
@@ -61,7 +65,7 @@ holovar::RunResult Convert(const std::string& input, const std::optional<std::st
                 error.what() != holovar::platform::kNotARegularFileText) {
                 throw;
             }
-            throw holovar::platform::IoError(std::string(holovar::kErrNameCopyKey.built_in), 0);
+            throw name_the_copy;
         }
     }
     // A file named with -o is converted and measured as every file is. A pipe or a device named

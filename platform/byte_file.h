@@ -178,6 +178,10 @@ class ByteWriter final : public ByteSink {
 // True when `path` names an existing regular file: not a folder, a device or a pipe.
 bool IsExistingFile(std::string_view path);
 
+// True when `path` is a link to a process's open file, as /dev/stdin is: what it leads to has
+// no folder of its own, beside which a copy could go. Never on Windows, which has no such links.
+bool IsLinkToAnOpenFile(std::string_view path);
+
 // The whole contents of a regular file, or nothing when it cannot be read or is none (a pipe
 // would block its reader, a device may never end): for readers to which a missing or
 // unreadable file is an ordinary case.

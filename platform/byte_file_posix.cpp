@@ -84,15 +84,13 @@ void RefuseWhatIsNoFile(mode_t mode, AtAStream streams) {
 
 bool IsStream(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
-// Whether the link `name` leads into /proc, to a process's open file, as /dev/stderr does:
-// replacing it would reach no file, and would take the name from every other program.
-bool LeadsToAnOpenFile(const detail::PendingFile& pending, const std::string& name) {
+// Whether `name` in `folder` is a link into /proc, to a process's open file, as /dev/stderr is;
+// false for what is no link, or is gone.
+bool LeadsToAnOpenFile(int folder, const char* name) {
     constexpr std::string_view kProcess = "/proc/";
     char text[kProcess.size()];
-    const ssize_t length =
-        file_calls::ReadLinkAt(FolderOf(pending), name.c_str(), text, sizeof text);
+    const ssize_t length = file_calls::ReadLinkAt(folder, name, text, sizeof text);
     if (length < 0) {
-        // Gone or changed since: the name is looked at again where it is replaced.
         if (errno == ENOENT || errno == EINVAL) return false;
         ThrowLastIoError();
     }
@@ -119,7 +117,9 @@ NameHolds Examine(const detail::PendingFile& pending, const std::string& name, A
     RefuseAnInput(pending, IdentityFrom(target));
     RefuseWhatIsNoFile(target.st_mode, streams);
     if (IsStream(target.st_mode)) return NameHolds::kStream;
-    if (S_ISLNK(own.st_mode) && LeadsToAnOpenFile(pending, name)) {
+    // Replacing such a link would reach no file, and take the name from every other program.
+    // Gone or changed since, the name is looked at again where it is replaced.
+    if (S_ISLNK(own.st_mode) && LeadsToAnOpenFile(FolderOf(pending), name.c_str())) {
         throw IoError(std::string(kIsAnOpenFileLinkText), 0);
     }
     // A rename would replace a read-only file too, but its owner made it so to keep it. The
@@ -542,6 +542,10 @@ void Discard(PendingFile& pending) noexcept {
 bool IsExistingFile(std::string_view path) {
     struct stat status {};
     return file_calls::Stat(std::string(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsLinkToAnOpenFile(std::string_view path) {
+    return LeadsToAnOpenFile(AT_FDCWD, std::string(path).c_str());
 }
 
 }  // namespace holovar::platform

@@ -400,4 +400,6 @@ bool IsExistingFile(std::string_view path) {
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
+bool IsLinkToAnOpenFile(std::string_view) { return false; }
+
 }  // namespace holovar::platform

@@ -216,10 +216,11 @@ struct ShellCase {
 };
 
 // The folder of every shell case: dopis.txt and kniha.txt in Czech, a named pipe, a device
-// node and a folder.
+// node, a folder, and a link to standard input.
 void PrepareShellFolder(const TempFolder& folder) {
     WriteBytes(folder.PathOf("dopis.txt"), kCzech);
     WriteBytes(folder.PathOf("kniha.txt"), kCzech);
+    ASSERT_EQ(::symlink("/proc/self/fd/0", folder.PathOf("vstup").c_str()), 0);
     ASSERT_EQ(::mkfifo(folder.PathOf("roura").c_str(), 0666), 0);
     MakeDevice(folder.PathOf("nula"));
     ASSERT_EQ(::mkdir(folder.PathOf("slozka").c_str(), 0755), 0);
@@ -242,6 +243,9 @@ const ShellCase kShellCases[] = {
     // No writer holds the pipe open: were it read, the program would wait for ever.
     {"a named pipe without -o, refused at once", "exec \"$0\" roura", 1, "",
      "holovar-cli: roura: not a regular file; name the copy with -o.\n", std::nullopt},
+    // As /dev/stdin leads to standard input: were its copy put beside it, it would go into /dev.
+    {"a link to standard input without -o", "exec \"$0\" vstup < dopis.txt", 1, "",
+     "holovar-cli: vstup: not a regular file; name the copy with -o.\n", std::nullopt},
     {"a device without -o", "exec \"$0\" nula dopis.txt", 1,
      "Changes were saved to file dopis2.txt.\n",
      "holovar-cli: nula: not a regular file; name the copy with -o.\n", std::nullopt},
