@@ -108,20 +108,25 @@ NameHolds Examine(const detail::PendingFile& pending, const std::string& name, A
         ThrowLastIoError();
     }
     if (S_ISDIR(own.st_mode)) ThrowIoError(EISDIR);
+    // A link into /proc, as /dev/stderr is, leads to an open file or to a closed one: replacing
+    // it would reach no file, and take the name from every other program. A stream it leads to
+    // is written into. Gone or changed since, the name is looked at again where it is replaced.
+    const auto refuse_an_open_file_link = [&] {
+        if (LeadsToAnOpenFile(FolderOf(pending), name.c_str())) {
+            throw IoError(std::string(kIsAnOpenFileLinkText), 0);
+        }
+    };
     struct stat target = own;
     // A link is replaced itself; one that leads nowhere, or to a folder, is replaced as it is.
     if (S_ISLNK(own.st_mode) &&
         file_calls::StatAt(FolderOf(pending), name.c_str(), &target, 0) != 0) {
+        refuse_an_open_file_link();
         return NameHolds::kReplaceable;
     }
     RefuseAnInput(pending, IdentityFrom(target));
     RefuseWhatIsNoFile(target.st_mode, streams);
     if (IsStream(target.st_mode)) return NameHolds::kStream;
-    // Replacing such a link would reach no file, and take the name from every other program.
-    // Gone or changed since, the name is looked at again where it is replaced.
-    if (S_ISLNK(own.st_mode) && LeadsToAnOpenFile(FolderOf(pending), name.c_str())) {
-        throw IoError(std::string(kIsAnOpenFileLinkText), 0);
-    }
+    if (S_ISLNK(own.st_mode)) refuse_an_open_file_link();
     // A rename would replace a read-only file too, but its owner made it so to keep it. The
     // name may have changed since: gone, it is free.
     if (S_ISREG(own.st_mode) &&

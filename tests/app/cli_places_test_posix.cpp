@@ -63,7 +63,16 @@ void MakeDevice(const std::string& path) {
         << "mknod needs root: run the tests as root";
 }
 
-enum class Holds { kDevice, kPipe, kSocket, kFolder, kLinkToDevice, kLinkToFile, kLinkToOpenFile };
+enum class Holds {
+    kDevice,
+    kPipe,
+    kSocket,
+    kFolder,
+    kLinkToDevice,
+    kLinkToFile,
+    kLinkToOpenFile,
+    kLinkToClosedFile
+};
 
 struct PlaceCase {
     std::string_view what;
@@ -81,6 +90,8 @@ const PlaceCase kPlaceCases[] = {
     {"-o a link to a device", Holds::kLinkToDevice, true, 0, ""},
     {"-o a link to a file", Holds::kLinkToFile, true, 0, ""},
     {"-o a link to an open file in /proc", Holds::kLinkToOpenFile, true, 1,
+     "Is a link to an open file of a process, which a copy never replaces"},
+    {"-o a link to a closed descriptor in /proc", Holds::kLinkToClosedFile, true, 1,
      "Is a link to an open file of a process, which a copy never replaces"},
     {"a device beside the input", Holds::kDevice, false, 1,
      "Is a device, which a copy never replaces"},
@@ -158,6 +169,11 @@ TEST(HolovarCli, NeverReplacesADevicePipeOrSocketAndWritesIntoWhatTheUserNamed) 
                                         .c_str(),
                                     path.c_str()),
                           0);
+                break;
+            case Holds::kLinkToClosedFile:
+                // As /dev/stderr is where standard error is closed: the program holds no such
+                // descriptor.
+                ASSERT_EQ(::symlink("/proc/self/fd/1023", path.c_str()), 0);
                 break;
         }
         const mode_t kind_before = KindOf(path);
